@@ -1,0 +1,57 @@
+#include "core/Task.h"
+#include "support/Await.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include <gmock/gmock.h>
+
+// Leaks inside the font libraries, which keep their caches until the process ends.
+extern "C" const char* __lsan_default_suppressions() // NOLINT(bugprone-reserved-identifier)
+{
+    return "leak:libfontconfig\nleak:libfreetype\nleak:libexpat\n";
+}
+
+extern "C" const char* __lsan_default_options() // NOLINT(bugprone-reserved-identifier)
+{
+    return "print_suppressions=0";
+}
+
+namespace {
+
+/// Gives every test an empty local folder of its own, which the processes it starts inherit.
+class FreshLocalFolder : public testing::EmptyTestEventListener
+{
+    void OnTestStart(const testing::TestInfo&) override
+    {
+        _folder.emplace();
+        qputenv("VELQ_DATA_DIR", _folder->filePath("velq").toUtf8());
+    }
+
+    void OnTestEnd(const testing::TestInfo&) override
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        _folder.reset();
+    }
+
+    std::optional<QTemporaryDir> _folder;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // The same on every machine: no display, no desktop services, one culture, and a zone that is not UTC.
+    qputenv("QT_QPA_PLATFORM", qEnvironmentVariable("VELQ_TEST_PLATFORM", "offscreen").toUtf8());
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+    const QTemporaryDir runtime;
+    qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
+    qputenv("LC_ALL", "C.UTF-8");
+    qputenv("TZ", "CST6CDT,M3.2.0,M11.1.0");
+
+    testing::InitGoogleMock(&argc, argv);
+    testing::UnitTest::GetInstance()->listeners().Append(new FreshLocalFolder);
+    const QApplication application(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    return RUN_ALL_TESTS();
+}
