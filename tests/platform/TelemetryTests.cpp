@@ -92,7 +92,8 @@ TEST(CrashReport, AFatalSignalLeavesAReportAndGoesToThePreviousHandler)
     EXPECT_EXIT((QDir().rmdir(qEnvironmentVariable("XDG_RUNTIME_DIR")), crash()), ExitedWithCode(42), "");
 
     ASSERT_EQ(CrashReport::Pending().size(), 1);
-    EXPECT_THAT(QString(ReadFile(CrashReport::Pending()[0])), AllOf(HasText("crashed: SIGSEGV"), HasText("platform_tests")));
+    EXPECT_THAT(QString(ReadFile(CrashReport::Pending()[0])),
+                AllOf(HasText("crashed: SIGSEGV"), HasText("platform_tests")));
 }
 
 } // namespace

@@ -42,7 +42,8 @@ protected:
 
     std::vector<int> Counts()
     {
-        return {Stored<KPITypeSelection>(), Stored<KPISectionEntry>(), Stored<KPISectionFieldEntry>(), Stored<KPIFieldEntry>()};
+        return {Stored<KPITypeSelection>(), Stored<KPISectionEntry>(), Stored<KPISectionFieldEntry>(),
+                Stored<KPIFieldEntry>()};
     }
 };
 
@@ -121,7 +122,9 @@ TEST_F(Kpi, AFailedSaveChangesNothing)
 
 TEST_F(Kpi, TheSectionsOfAJobAreItsCategorysAndItsDivisionsGeneralOnes)
 {
-    const auto sections = [&](std::optional<int> division) { return Await(repository.Data().GetKpiSectionsForCategoryAsync(division, 7)); };
+    const auto sections = [&](std::optional<int> division) {
+        return Await(repository.Data().GetKpiSectionsForCategoryAsync(division, 7));
+    };
     EXPECT_THAT(Ids(sections(std::nullopt)), ElementsAre(2));
     EXPECT_THAT(Ids(sections(3)), ElementsAre(2));
 

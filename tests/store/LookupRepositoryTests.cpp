@@ -17,7 +17,8 @@ TEST_F(Lookups, ListsAreFilteredAndSortedByteWise)
     for (int id = 0; const char* name : {"Absent", "cased hole", "Perforating", "Logging"}) {
         Add<JobCategory>(id, [&](auto& category) { category.Name = name; });
         Add<Tool>(id, [&](auto& tool) { tool.Name = name, tool.ToolType = id ? ToolType::Packer : ToolType::Cutter; });
-        Add<EquipmentItem>(id, [&](auto& item) { item.Number = name, item.Type = id ? EquipmentType::Crane : EquipmentType::Truck; });
+        Add<EquipmentItem>(
+            id, [&](auto& item) { item.Number = name, item.Type = id ? EquipmentType::Crane : EquipmentType::Truck; });
         Add<CompanyPrice>(id, [&](auto& price) { price.CompanyId = id % 2; });
         ++id;
     }

@@ -87,7 +87,9 @@ INSTANTIATE_TEST_SUITE_P(Versions, MigrationFrom,
                                 Upgrade{11, "Db Init"}, Upgrade{12, "Db Init"},
                                 Upgrade{.Version = 13, .Event = "Validating Post-Database Status", .Tables = 1},
                                 Upgrade{14, "Db OK"}, Upgrade{.Version = 15, .Event = "Db Reset", .Wiped = true}),
-                         [](const auto& info) { return info.param.Version < 0 ? "Negative" : std::to_string(info.param.Version); });
+                         [](const auto& info) {
+                             return info.param.Version < 0 ? "Negative" : std::to_string(info.param.Version);
+                         });
 
 TEST_F(Migration, AnOldDatabaseGoesWithItsJournalEvenWhenOnlyThatIsLeft)
 {

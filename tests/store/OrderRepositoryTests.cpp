@@ -22,15 +22,17 @@ TEST_F(Orders, OneLoadsWithItsOwnRowsWhichOutliveItsDeletion)
 {
     const auto order = Add<JobOrder>(40, [](auto& o) { o.CompanyId = 5; });
     for (const int id : {40, 41})
-        AddRows<JobOrderEmployee, JobOrderEquipment, JobOrderLineItem, JobSpecFieldEntry, JobOrderType, JobOrderLocation>(id, id);
+        AddRows<JobOrderEmployee, JobOrderEquipment, JobOrderLineItem, JobSpecFieldEntry, JobOrderType,
+                JobOrderLocation>(id, id);
     Add<Company>(5);
     Add<EquipmentCategory>(0);
     Add<EquipmentItem>(0);
     Add<Product>(0);
 
     const auto loaded = Await(orders.GetAsync(order->LocalId));
-    EXPECT_THAT((std::vector{Ids(loaded->Employees), Ids(loaded->Equipment), Ids(loaded->LineItems), Ids(loaded->JobSpecs),
-                             Ids(loaded->JobTypes), Ids(loaded->Locations)}), Each(ElementsAre(40)));
+    EXPECT_THAT((std::vector{Ids(loaded->Employees), Ids(loaded->Equipment), Ids(loaded->LineItems),
+                             Ids(loaded->JobSpecs), Ids(loaded->JobTypes), Ids(loaded->Locations)}),
+                Each(ElementsAre(40)));
     EXPECT_TRUE(loaded->Company && loaded->Equipment[0]->Category && loaded->LineItems[0]->Product);
     EXPECT_FALSE(loaded->Equipment[0]->Item);
 
@@ -54,10 +56,16 @@ TEST_F(Orders, TheListFiltersAndIsSortedOnlyThen)
     Add<JobOrderLocation>(2, [](auto& row) { row.OrderId = 5, row.LocationId = 2; });
 
     const std::pair<std::optional<ListQuery>, std::vector<int>> cases[] = {
-        {std::nullopt, {1, 2, 3, 4, 5}}, {ListQuery{.Search = ""}, {1, 2, 3, 4, 5}}, {ListQuery{.Search = "oil"}, {4, 3, 2, 1}},
-        {ListQuery{.Search = "o_l w"}, {2}}, {ListQuery{.Search = "o'brien", .Company = 5}, {1}}, {ListQuery{.Company = 6}, {}},
-        {ListQuery{.Division = 3}, {5, 2}}, {ListQuery{.Division = 3, .JobType = 6}, {2}},
-        {ListQuery{.Location = 2}, {5, 4}}, {ListQuery{.Search = "", .Location = 2}, {4}}};
+        {std::nullopt, {1, 2, 3, 4, 5}},
+        {ListQuery{.Search = ""}, {1, 2, 3, 4, 5}},
+        {ListQuery{.Search = "oil"}, {4, 3, 2, 1}},
+        {ListQuery{.Search = "o_l w"}, {2}},
+        {ListQuery{.Search = "o'brien", .Company = 5}, {1}},
+        {ListQuery{.Company = 6}, {}},
+        {ListQuery{.Division = 3}, {5, 2}},
+        {ListQuery{.Division = 3, .JobType = 6}, {2}},
+        {ListQuery{.Location = 2}, {5, 4}},
+        {ListQuery{.Search = "", .Location = 2}, {4}}};
     for (int number = 0; const auto& [filter, expected] : cases)
         EXPECT_EQ(Ids(Await(orders.GetJobOrderListAsync(filter))), expected) << "case " << number++;
     EXPECT_THAT(Ids(Await(orders.GetAsync(Text("oil")))), ElementsAre(2));

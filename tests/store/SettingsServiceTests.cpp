@@ -12,7 +12,8 @@ TEST(Settings, DefaultsAreNotStoredAndAValueOfTheWrongTypeIsDropped)
     container.Set("darktheme", QString("yes"));
 
     EXPECT_FALSE(settings.DarkTheme() || settings.IsLoggedIn());
-    EXPECT_TRUE(settings.UseAppWindow() && settings.UsePricebookAppWindow() && settings.UseProdServer() && settings.StartWindowMaximized());
+    EXPECT_TRUE(settings.UseAppWindow() && settings.UsePricebookAppWindow() && settings.UseProdServer() &&
+                settings.StartWindowMaximized());
     EXPECT_EQ(settings.LastSync(), DateTimeOffset());
     EXPECT_FALSE(container.TryGet("darktheme") || container.TryGet("appwindow"));
     EXPECT_EQ(QFile::permissions(LocalFolder::FilePath("settings.db")).toInt() & 0x77, 0);

@@ -14,7 +14,8 @@ protected:
 
     /// Stores a record under the server id, with a fresh LocalId if it has one, after `fill` has set its other members.
     template <class T>
-    Ref<T> Add(int serverId, const std::function<void(T&)>& fill = [](T&) {})
+    Ref<T> Add(
+        int serverId, const std::function<void(T&)>& fill = [](T&) {})
     {
         auto record = New<T>();
         record->ServerId = serverId;

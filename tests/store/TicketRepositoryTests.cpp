@@ -82,7 +82,8 @@ TEST_F(Tickets, RoundTripWithEveryKindOfRowAndWhatTheRowsName)
     for (const auto& read : {loaded->Employees[0], Await(tickets.GetEmployeesAsync(crew->LocalId))}) {
         EXPECT_THAT(Differences(*read, *crew), IsEmpty());
         EXPECT_TRUE(read->Employee && read->JobType);
-        EXPECT_THAT(Pluck(read->Shifts, &FieldTicketShift::HoursEntryId), ElementsAre(hours[0]->LocalId, hours[1]->LocalId));
+        EXPECT_THAT(Pluck(read->Shifts, &FieldTicketShift::HoursEntryId),
+                    ElementsAre(hours[0]->LocalId, hours[1]->LocalId));
     }
     const auto& unknown = *loaded->Employees[1];
     EXPECT_FALSE(unknown.Employee || unknown.JobType || unknown.Shifts.IsNull() || !unknown.Shifts.empty());
@@ -98,7 +99,8 @@ TEST_F(Tickets, ASaveTakesNamesFromTheChosenRecordsAndKeepsTheOthers)
 
     const auto loaded = Load();
     EXPECT_EQ(std::tie(loaded->CompanyId, loaded->JobTypeId, loaded->DivisionId), std::tuple(5, 6, 0));
-    EXPECT_THAT((std::vector{loaded->CompanyName, loaded->JobTypeName, loaded->LocationName}), ElementsAre("Hawk Oil", "Logging", "Odessa"));
+    EXPECT_THAT((std::vector{loaded->CompanyName, loaded->JobTypeName, loaded->LocationName}),
+                ElementsAre("Hawk Oil", "Logging", "Odessa"));
 }
 
 TEST_F(Tickets, OverlappingSavesMakeOneRowAndLaterEditsStayOut)
@@ -149,8 +151,8 @@ TEST_F(Tickets, DeletesTakeOnlyWhatTheyName)
     SaveFullTicket();
     const auto copy = Await(tickets.CloneAsync(ticket->LocalId, "copy"));
     const auto counts = [&] {
-        return std::vector{Stored<FieldTicket>(), Stored<FieldTicketLineItem>(), Stored<FieldTicketEquipment>(),
-                           Stored<FieldTicketEmployee>(), Stored<FieldTicketHours>(), Stored<FieldTicketShift>()};
+        return std::vector{Stored<FieldTicket>(),         Stored<FieldTicketLineItem>(), Stored<FieldTicketEquipment>(),
+                           Stored<FieldTicketEmployee>(), Stored<FieldTicketHours>(),    Stored<FieldTicketShift>()};
     };
 
     db.Execute("CREATE TRIGGER refuse BEFORE DELETE ON FieldTicket BEGIN SELECT RAISE(ABORT, 'refused'); END");
@@ -173,7 +175,8 @@ TEST_F(Tickets, ACloneIsANewDraftThatBillsTheSame)
 
     for (const auto& copy : {returned, Await(tickets.GetAsync(returned->LocalId))}) {
         const auto notCopied = AnyOf(StartsWith("CustomerSignature"), StartsWith("KPI"), EndsWith("Email"),
-                                     AnyOfArray({"LocalId", "ServerId", "TicketNumber", "Status", "CustomerCoding", "CustomerId", "SubmitDescription", "DivisionId"}));
+                                     AnyOfArray({"LocalId", "ServerId", "TicketNumber", "Status", "CustomerCoding",
+                                                 "CustomerId", "SubmitDescription", "DivisionId"}));
         EXPECT_THAT(Differences(*copy, *ticket), AllOf(SizeIs(22), Each(notCopied)));
         EXPECT_THAT(Differences(*copy, FieldTicket()), Each(AnyOf("LocalId", "TicketNumber", Not(notCopied))));
         EXPECT_EQ(copy->TicketNumber, "17-10001");
@@ -183,7 +186,8 @@ TEST_F(Tickets, ACloneIsANewDraftThatBillsTheSame)
         EXPECT_THAT(Differences(*copy->Equipment[0], *equipment), onlyKeys);
         EXPECT_THAT(Differences(*copy->Hours[1], *hours[1]), onlyKeys);
         EXPECT_THAT(Differences(*copy->Employees[0], *crew), onlyKeys);
-        EXPECT_EQ(Pluck(copy->Employees[0]->Shifts, &FieldTicketShift::HoursEntryId), Pluck(copy->Hours, &FieldTicketHours::LocalId));
+        EXPECT_EQ(Pluck(copy->Employees[0]->Shifts, &FieldTicketShift::HoursEntryId),
+                  Pluck(copy->Hours, &FieldTicketHours::LocalId));
         EXPECT_THAT(Ids(copy->Employees[0]->Shifts), ElementsAre(0, 0));
     }
 }
@@ -194,7 +198,8 @@ TEST_F(Tickets, ACloneSkipsShiftsOfDeletedHoursAndIsWholeOrAbsent)
     SaveFullTicket();
     Await(tickets.DeleteAsync(hours[0]));
     const auto copy = Await(tickets.CloneAsync(ticket->LocalId, "x"));
-    EXPECT_THAT(Pluck(copy->Employees[0]->Shifts, &FieldTicketShift::HoursEntryId), ElementsAre(copy->Hours[0]->LocalId));
+    EXPECT_THAT(Pluck(copy->Employees[0]->Shifts, &FieldTicketShift::HoursEntryId),
+                ElementsAre(copy->Hours[0]->LocalId));
 
     RefuseInserts("FieldTicketShift");
     EXPECT_THROW(Await(tickets.CloneAsync(ticket->LocalId, "y")), DatabaseError);
@@ -205,16 +210,24 @@ TEST_F(Tickets, ACloneSkipsShiftsOfDeletedHoursAndIsWholeOrAbsent)
 TEST_F(Tickets, TheListFilters)
 {
     const std::vector<Guid> ids{
-        Add<FieldTicket>(0, [](auto& t) { t.TicketNumber = "Hawk-1", t.CompanyId = 5, t.JobTypeName = "Logging"; })->LocalId,
+        Add<FieldTicket>(0, [](auto& t) { t.TicketNumber = "Hawk-1", t.CompanyId = 5, t.JobTypeName = "Logging"; })
+            ->LocalId,
         Add<FieldTicket>(1, [](auto& t) { t.CompanyName = "Hawk Oil", t.CompanyId = 5, t.DivisionId = 2; })->LocalId,
         Add<FieldTicket>(2, [](auto& t) { t.WorkDescription = "100% at Hawk", t.JobTypeId = 3; })->LocalId,
         Add<FieldTicket>(3, [](auto& t) { t.WellName = "Hawk 7", t.LocationId = 4; })->LocalId,
         Add<FieldTicket>(4, [](auto& t) { t.City = "Hawk"; })->LocalId};
     const std::pair<std::optional<ListQuery>, std::vector<int>> cases[] = {
-        {std::nullopt, {0, 1, 2, 3, 4}}, {ListQuery(), {0, 1, 2, 3, 4}}, {ListQuery{.Search = ""}, {0, 1, 2, 3}},
-        {ListQuery{.Search = "Hawk"}, {0, 1, 2, 3}}, {ListQuery{.Search = "hawk"}, {}}, {ListQuery{.Search = "%"}, {2}},
-        {ListQuery{.Company = 5}, {0, 1}}, {ListQuery{.Division = 2}, {1}}, {ListQuery{.JobType = 3}, {2}},
-        {ListQuery{.Location = 4}, {3}}, {ListQuery{.Search = "Hawk", .Division = 2, .Company = 5}, {1}}};
+        {std::nullopt, {0, 1, 2, 3, 4}},
+        {ListQuery(), {0, 1, 2, 3, 4}},
+        {ListQuery{.Search = ""}, {0, 1, 2, 3}},
+        {ListQuery{.Search = "Hawk"}, {0, 1, 2, 3}},
+        {ListQuery{.Search = "hawk"}, {}},
+        {ListQuery{.Search = "%"}, {2}},
+        {ListQuery{.Company = 5}, {0, 1}},
+        {ListQuery{.Division = 2}, {1}},
+        {ListQuery{.JobType = 3}, {2}},
+        {ListQuery{.Location = 4}, {3}},
+        {ListQuery{.Search = "Hawk", .Division = 2, .Company = 5}, {1}}};
     for (int number = 0; const auto& [filter, expected] : cases) {
         std::vector<int> found;
         for (const auto& row : Await(tickets.GetFieldTicketListAsync(filter)))
@@ -238,7 +251,9 @@ TEST_F(Tickets, TheDashboardListsTheNewestUnsentAndStatesAreListedOnce)
             t.State = states[index];
         });
     }
-    const auto statuses = [&](int count) { return Pluck(Await(tickets.GetDraftTickets(count)), &FieldTicketListItemModel::Status); };
+    const auto statuses = [&](int count) {
+        return Pluck(Await(tickets.GetDraftTickets(count)), &FieldTicketListItemModel::Status);
+    };
     using enum RemoteTicketStatus;
     EXPECT_THAT(statuses(10), ElementsAre(Signed, CorrectionRequired, Pending, Draft));
     EXPECT_THAT(statuses(1), ElementsAre(Signed));
