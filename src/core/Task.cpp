@@ -48,6 +48,15 @@ void ReportFailure(const std::exception_ptr& failure, const QString& logMessage)
         failureHandler(MessageOf(failure));
 }
 
+void Guarded(const std::function<void()>& work)
+{
+    try {
+        work();
+    } catch (...) {
+        ReportFailure(std::current_exception());
+    }
+}
+
 void SetLaunchFailureHandler(std::function<void(const QString&)> handler)
 {
     failureHandler = std::move(handler);

@@ -27,11 +27,7 @@ std::size_t BindingsBase::Add(Update update)
 
 void BindingsBase::WriteBack(std::size_t binding, const std::function<void()>& set)
 {
-    try {
-        set();
-    } catch (...) {
-        ReportFailure(std::current_exception());
-    }
+    Guarded(set);
     _updates[binding](true);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/BindableBase.h"
+#include "ui/Layout.h"
 #include "ui/controls/CollectionModel.h"
 #include "ui/grid/DataGridBase.h"
 
@@ -18,7 +19,12 @@ public:
         std::function<Cell(const Row&)> Read;
     };
 
-    explicit DataGrid(const QString& accessibleName, std::vector<Column> columns)
+    static DataGrid* Make(const char* name, const QString& accessibleName, std::vector<Column> columns)
+    {
+        return Velq::Make<DataGrid>(name, accessibleName, std::move(columns));
+    }
+
+    DataGrid(const QString& accessibleName, std::vector<Column> columns)
         : DataGridBase(DefinitionsOf(columns)),
           _readers(std::move(columns)),
           _model(new CollectionModel<Ref<Row>>(int(_readers.size()), std::bind_front(&DataGrid::Read, this), this))

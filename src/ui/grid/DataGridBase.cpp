@@ -126,13 +126,9 @@ void DataGridBase::RunCommand(CommandId id, const QModelIndex& index)
         return;
     const DataGridCellInfo cell{ItemAt(index.row()), _columns.at(std::size_t(index.column())).Header};
     const std::any parameter = id == CommandId::BeginEdit ? std::any(EditContext{cell}) : std::any(cell);
-    try {
-        for (const auto& command : _commands) {
-            if (command->Id == id && command->CanExecute(parameter))
-                command->Execute(parameter);
-        }
-    } catch (...) {
-        ReportFailure(std::current_exception());
+    for (const auto& command : _commands) {
+        if (command->Id == id && command->CanExecute(parameter))
+            Guarded([&] { command->Execute(parameter); });
     }
 }
 

@@ -100,11 +100,7 @@ void Page::ConnectClick(const QObject* control, Work work)
 void Page::Leave()
 {
     _frame = nullptr;
-    try {
-        OnNavigatedFrom();
-    } catch (...) {
-        ReportFailure(std::current_exception());
-    }
+    Guarded([this] { OnNavigatedFrom(); });
 }
 
 } // namespace Velq
