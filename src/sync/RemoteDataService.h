@@ -12,6 +12,7 @@
 namespace Velq {
 
 class DataSyncManager;
+struct FieldTicketDTO;
 struct FileStagingModel;
 
 /// How far one phase has come.
@@ -53,15 +54,20 @@ signals:
     void OnComplete(const Velq::Text& step);
 
 private:
-    void RunPhase(std::function<Task<Text>()> phase);
-    Task<Text> DownloadData(QByteArray request);
-    Task<Text> DownloadOrders(QByteArray request);
+    void RunPhase(const QString& token, std::function<Task<Text>()> phase);
+
+    // Each yields the value for OnComplete.
+    Task<Text> DownloadData(DateTimeOffset lastSync);
+    Task<Text> DownloadOrders(DateTimeOffset lastSync);
     Task<Text> DownloadTickets(DateTimeOffset lastSync);
     Task<Text> Upload();
-    Task<QString> UploadTickets();
-    Task<QString> UploadFiles();
     Task<Text> RequestSignature(Guid id, QString recipient);
 
+    // Each throws when its ticket or file did not go.
+    Task<> SubmitTicket(FieldTicketDTO ticket, QString description, int step);
+    Task<> SubmitFile(FileStagingModel file);
+
+    Task<std::optional<QByteArray>> RequestChanges(const char* endpoint, DateTimeOffset lastSync, int page = 0);
     DataSyncManager& Repository();
     QString GetUrl(const char* endpoint);
     void NotifyCurrentStep(const QString& message, int step);
