@@ -1,9 +1,9 @@
-#include "ScriptedServer.h"
 #include "SyncStore.h"
 #include "platform/ConfigKeys.h"
 #include "platform/LocalFolder.h"
 #include "platform/SettingsContainer.h"
 #include "platform/Sqlite.h"
+#include "support/ScriptedServer.h"
 #include "sync/RemoteDataService.h"
 #include "sync/protocol/Json.h"
 

@@ -1,6 +1,6 @@
-#include "ScriptedServer.h"
 #include "core/Ref.h"
 #include "platform/LocalFolder.h"
+#include "support/ScriptedServer.h"
 #include "support/Testing.h"
 #include "sync/WebApiService.h"
 
