@@ -51,6 +51,13 @@ public:
         return Table<T>().Where({TableMap::Of<T>().KeyCondition, {ToSql(key)}}).FirstOrDefault();
     }
 
+    /// The records whose `member` holds `value`, such as the rows of one parent, in storage order.
+    template <class T, class Member, class Value>
+    List<T> Matching(Member member, const Value& value)
+    {
+        return Table<T>().Where(Col(member) == value).ToList();
+    }
+
     template <class T>
     void Insert(const T& record)
     {

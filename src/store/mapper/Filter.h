@@ -17,6 +17,7 @@ struct Filter
 
     friend Filter operator&&(const Filter& left, const Filter& right) { return Join(left, "AND", right); }
     friend Filter operator||(const Filter& left, const Filter& right) { return Join(left, "OR", right); }
+    friend Filter operator!(const Filter& filter) { return {"NOT (" + filter.Sql + ")", filter.Values}; }
 
     /// `column` is one of `values`. The list is a single bound value, so its length is free and the statement reusable.
     static Filter In(const std::string& column, const std::vector<SqlValue>& values);

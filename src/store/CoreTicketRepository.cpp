@@ -1,0 +1,176 @@
+// Loading, saving and deleting tickets and their rows.
+
+#include "store/CoreTicketRepository.h"
+
+#include "store/TicketLoader.h"
+
+namespace Velq {
+namespace {
+
+enum class WhenMissing { Insert, Skip };
+
+Task<Ref<FieldTicket>> WriteHeader(AsyncConnection& db, Ref<FieldTicket> ticket, WhenMissing whenMissing)
+{
+    const int serverId = co_await db.Write([header = *ticket, whenMissing](Database& database) mutable {
+        // The sync process may have uploaded the ticket since it was loaded. Without its id it would be billed again.
+        if (header.ServerId == 0) {
+            const auto stored = database.Table<FieldTicket>()
+                                    .Only(&FieldTicket::ServerId)
+                                    .SingleOrDefault(Col(&FieldTicket::LocalId) == header.LocalId);
+            header.ServerId = stored ? stored->ServerId : 0;
+        }
+        if (whenMissing == WhenMissing::Insert)
+            database.InsertOrReplace(header);
+        else
+            database.Update(header);
+        return header.ServerId;
+    });
+    if (ticket->ServerId == 0)
+        ticket->ServerId = serverId;
+    co_return ticket;
+}
+
+template <class... Row>
+void DeleteRows(Database& database, const Guid& ticketId)
+{
+    (database.Table<Row>().Where(Col(&Row::TicketId) == ticketId).Delete(), ...);
+}
+
+} // namespace
+
+Task<List<FieldTicket>> CoreTicketRepository::GetAsync()
+{
+    return Select<FieldTicket>();
+}
+
+Task<int> CoreTicketRepository::GetCountAsync()
+{
+    return Count<FieldTicket>();
+}
+
+Task<Ref<FieldTicket>> CoreTicketRepository::GetAsync(Guid ticketId)
+{
+    return db.Read([ticketId](Database& database) { return TicketLoader::LoadTicket(database, ticketId); });
+}
+
+Task<Ref<FieldTicketLineItem>> CoreTicketRepository::GetLineItemAsync(Guid id)
+{
+    return db.Read([id](Database& database) { return TicketLoader::LoadLineItem(database, id); });
+}
+
+Task<Ref<FieldTicketEquipment>> CoreTicketRepository::GetEquipmentAsync(Guid id)
+{
+    return db.Read([id](Database& database) { return TicketLoader::LoadEquipment(database, id); });
+}
+
+Task<Ref<FieldTicketHours>> CoreTicketRepository::GetHoursAsync(Guid id)
+{
+    return Find<FieldTicketHours>(id);
+}
+
+Task<Ref<FieldTicketEmployee>> CoreTicketRepository::GetEmployeesAsync(Guid id)
+{
+    return db.Read([id](Database& database) { return TicketLoader::LoadEmployee(database, id); });
+}
+
+Task<List<FieldTicket>> CoreTicketRepository::GetAsync(Text search)
+{
+    return Select<FieldTicket>(Col(&FieldTicket::WorkDescription).Contains(search));
+}
+
+Task<List<FieldTicket>> CoreTicketRepository::GetForCustomerAsync(int customerId)
+{
+    return Select<FieldTicket>(Col(&FieldTicket::CompanyId) == customerId);
+}
+
+Task<Ref<FieldTicket>> CoreTicketRepository::UpsertAsync(Ref<FieldTicket> ticket)
+{
+    if (ticket->Company) {
+        ticket->CompanyId = ticket->Company->ServerId;
+        ticket->CompanyName = ticket->Company->Name;
+    }
+    if (ticket->Location) {
+        ticket->LocationId = ticket->Location->ServerId;
+        ticket->LocationName = ticket->Location->Name;
+    }
+    if (ticket->JobType) {
+        ticket->JobTypeId = ticket->JobType->ServerId;
+        ticket->JobTypeName = ticket->JobType->JobName;
+        ticket->DivisionId = ticket->JobType->DivisionId.value_or(0);
+    }
+    // Before the write, so that a second save that overlaps this one replaces the same row.
+    if (ticket->LocalId.isNull())
+        ticket->LocalId = NewGuid();
+    return WriteHeader(db, std::move(ticket), WhenMissing::Insert);
+}
+
+Task<Ref<FieldTicket>> CoreTicketRepository::UpdateSignatureAsync(Ref<FieldTicket> ticket)
+{
+    return WriteHeader(db, std::move(ticket), WhenMissing::Skip);
+}
+
+Task<Ref<FieldTicketLineItem>> CoreTicketRepository::UpsertAsync(Ref<FieldTicketLineItem> ticket)
+{
+    return Save(std::move(ticket));
+}
+
+Task<Ref<FieldTicketEmployee>> CoreTicketRepository::UpsertAsync(Ref<FieldTicketEmployee> ticket)
+{
+    return Save(std::move(ticket));
+}
+
+Task<Ref<FieldTicketEquipment>> CoreTicketRepository::UpsertAsync(Ref<FieldTicketEquipment> ticket)
+{
+    return Save(std::move(ticket));
+}
+
+Task<Ref<FieldTicketHours>> CoreTicketRepository::UpsertAsync(Ref<FieldTicketHours> ticket)
+{
+    return Save(std::move(ticket));
+}
+
+Task<Ref<FieldTicketShift>> CoreTicketRepository::UpsertAsync(Ref<FieldTicketShift> ticket)
+{
+    return Save(std::move(ticket));
+}
+
+Task<> CoreTicketRepository::DeleteAsync(Guid ticketId)
+{
+    return Delete<FieldTicket>(ticketId);
+}
+
+Task<> CoreTicketRepository::DeleteAsync(Ref<FieldTicketLineItem> ticket)
+{
+    return Delete<FieldTicketLineItem>(ticket->LocalId);
+}
+
+Task<> CoreTicketRepository::DeleteAsync(Ref<FieldTicketEmployee> ticket)
+{
+    return Delete<FieldTicketEmployee>(ticket->LocalId);
+}
+
+Task<> CoreTicketRepository::DeleteAsync(Ref<FieldTicketEquipment> ticket)
+{
+    return Delete<FieldTicketEquipment>(ticket->LocalId);
+}
+
+Task<> CoreTicketRepository::DeleteAsync(Ref<FieldTicketHours> ticket)
+{
+    return Delete<FieldTicketHours>(ticket->LocalId);
+}
+
+Task<> CoreTicketRepository::DeleteAsync(Ref<FieldTicketShift> ticket)
+{
+    return Delete<FieldTicketShift>(ticket->LocalId);
+}
+
+Task<> CoreTicketRepository::DeleteWithRowsAsync(Guid ticketId)
+{
+    return db.Write([ticketId](Database& database) {
+        DeleteRows<FieldTicketLineItem, FieldTicketEquipment, FieldTicketEmployee, FieldTicketHours>(database,
+                                                                                                     ticketId);
+        database.Table<FieldTicket>().Where(Col(&FieldTicket::LocalId) == ticketId).Delete();
+    });
+}
+
+} // namespace Velq
