@@ -17,6 +17,10 @@ function(velq_library name)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARG_DIRECTORY}/*.cpp ${ARG_DIRECTORY}/*.h ${ARG_DIRECTORY}/*.qrc)
     list(FILTER sources EXCLUDE REGEX "Main\\.cpp$")
 
+    # moc runs again when one of this directory's CMake files changes, but not when the glob finds a new header.
+    file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/layers/${name}.cmake CONTENT "# ${sources}")
+    include(${PROJECT_BINARY_DIR}/layers/${name}.cmake)
+
     set(published ${PROJECT_BINARY_DIR}/layers/${name})
     file(MAKE_DIRECTORY ${published})
     file(CREATE_LINK ${ARG_DIRECTORY} ${published}/${name} SYMBOLIC)

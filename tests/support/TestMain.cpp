@@ -1,7 +1,9 @@
 #include "core/Task.h"
 #include "support/Await.h"
+#include "support/Hosts.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gmock/gmock.h>
@@ -31,6 +33,8 @@ class FreshLocalFolder : public testing::EmptyTestEventListener
     void OnTestEnd(const testing::TestInfo&) override
     {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (QFile::exists(_folder->filePath("velq/runs")))
+            Velq::Testing::KillHosts();
         _folder.reset();
     }
 

@@ -1,0 +1,320 @@
+#include "sync/RemoteDataService.h"
+
+#include "core/Log.h"
+#include "platform/ConfigKeys.h"
+#include "platform/LocalFolder.h"
+#include "platform/SettingsContainer.h"
+#include "store/Schema.h"
+#include "sync/DataSyncManager.h"
+#include "sync/WebApiService.h"
+#include "sync/protocol/ApiStrings.h"
+#include "sync/protocol/Json.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QUrl>
+
+namespace Velq {
+namespace {
+
+template <class T>
+std::optional<T> ReadAnswer(const QByteArray& answer)
+{
+    try {
+        return FromJson<T>(answer);
+    } catch (const JsonError& failure) {
+        throw Error("The server's answer cannot be read (" + failure.Message() + ").");
+    }
+}
+
+/// Logs the exception being handled and yields its message.
+QString Logged(const QString& context)
+{
+    Log::Error(context, std::current_exception());
+    return MessageOf(std::current_exception());
+}
+
+/// Servers send lists without setting `Valid`, so it counts only when there is nothing else.
+bool IsRefusal(const DataLookupResponseModel& data)
+{
+    bool anyList = false;
+    ForEachMember<DataLookupResponseModel>([&](auto member) {
+        if constexpr (requires { (data.*member.pointer).IsNull(); })
+            anyList |= !(data.*member.pointer).IsNull();
+    });
+    return !data.Valid && !anyList;
+}
+
+/// A server may answer a file with anything, so only a plain "no" counts as one. A web page is no answer at all: it
+/// comes from a hotspot or a proxy that kept the file from the server.
+bool AcceptsFile(const QByteArray& answer)
+{
+    const QByteArray start = answer.left(200).trimmed().toLower();
+    if (start.startsWith("<!doctype html") || start.startsWith("<html"))
+        return false;
+    try {
+        const auto verdict = FromJson(answer, FileUploadResponseModel{.Valid = true});
+        return !verdict || verdict->Valid;
+    } catch (const JsonError&) {
+        return true;
+    }
+}
+
+QString Escaped(const QString& queryValue)
+{
+    return QString::fromLatin1(QUrl::toPercentEncoding(queryValue));
+}
+
+/// The first reason, and how many more there are; the log has them all.
+QString Summary(const QStringList& reasons)
+{
+    return reasons.size() == 1 ? reasons.first() : reasons.first() + QString(" (and %1 more)").arg(reasons.size() - 1);
+}
+
+} // namespace
+
+RemoteDataService::RemoteDataService() = default;
+
+RemoteDataService::~RemoteDataService() = default;
+
+void RemoteDataService::LoadData(DateTimeOffset lastSync, const QString& token)
+{
+    RunPhase(token, [=, this] { return DownloadData(lastSync); });
+}
+
+void RemoteDataService::LoadOrders(DateTimeOffset lastSync, const QString& token)
+{
+    RunPhase(token, [=, this] { return DownloadOrders(lastSync); });
+}
+
+void RemoteDataService::LoadTickets(DateTimeOffset lastSync, const QString& token)
+{
+    RunPhase(token, [=, this] { return DownloadTickets(lastSync); });
+}
+
+void RemoteDataService::SubmitTickets(const QString& token)
+{
+    RunPhase(token, [this] { return Upload(); });
+}
+
+void RemoteDataService::SubmitSignature(const QString& token, Guid id, const QString& recipient)
+{
+    RunPhase(token, [=, this] { return RequestSignature(id, recipient); });
+}
+
+void RemoteDataService::RunPhase(const QString& token, std::function<Task<Text>()> phase)
+{
+    _token = token;
+    Launch(shared_from_this(), [this, phase = std::move(phase)]() -> Task<> {
+        Text outcome;
+        try {
+            outcome = co_await phase();
+        } catch (...) {
+            outcome = Logged("Sync Phase Failed");
+        }
+        _repository.reset();
+        emit OnComplete(outcome);
+    });
+}
+
+Task<Text> RemoteDataService::DownloadData(DateTimeOffset lastSync)
+{
+    NotifyCurrentStep("Loading Data", 10);
+    const auto answer = co_await RequestChanges(ApiStrings::DataLookupUrl, lastSync);
+    if (!answer)
+        co_return Text();
+
+    NotifyCurrentStep("Processing Data", 60);
+    co_await Repository().CreateMissingTables();
+    if (auto data = ReadAnswer<DataLookupResponseModel>(*answer)) {
+        if (IsRefusal(*data))
+            throw Error("The server refused the request. Try signing in again.");
+        const auto merge = [this](auto& list) { return Repository().Synchronize(std::move(list.Edit())); };
+        co_await merge(data->Divisions);
+        co_await merge(data->Locations);
+        co_await merge(data->JobCategories);
+        co_await merge(data->Employees);
+        co_await merge(data->Equipment);
+        co_await merge(data->Companies);
+        co_await merge(data->KPISections);
+        co_await merge(data->Tools);
+        co_await merge(data->Products);
+        co_await merge(data->MergedRecords);
+    }
+    NotifyCurrentStep("Data Synced", 100);
+    co_return Text(ApiStrings::DownloadDataComplete);
+}
+
+Task<Text> RemoteDataService::DownloadOrders(DateTimeOffset lastSync)
+{
+    NotifyCurrentStep("Loading Job Orders", 10);
+    const auto answer = co_await RequestChanges(ApiStrings::DataOrderUrl, lastSync);
+    if (!answer)
+        co_return Text();
+
+    NotifyCurrentStep("Processing Job Orders", 60);
+    if (auto orders = ReadAnswer<std::vector<JobOrderDTO>>(*answer))
+        co_await Repository().Synchronize(std::move(*orders));
+    NotifyCurrentStep("Job Orders Synced", 100);
+    co_return Text(ApiStrings::DownloadOrdersComplete);
+}
+
+Task<Text> RemoteDataService::DownloadTickets(DateTimeOffset lastSync)
+{
+    QByteArray previousPage;
+    bool morePages = true;
+    for (int page = 0; morePages; ++page) {
+        NotifyCurrentStep(QString("Loading Ticket Batch %1").arg(page), 4 * page + 10);
+        const auto answer = co_await RequestChanges(ApiStrings::DataTicketUrl, lastSync, page);
+        if (!answer)
+            co_return Text();
+
+        NotifyCurrentStep(QString("Processing Field Tickets Batch %1").arg(page + 1), 4 * page + 12);
+        try {
+            // It would do so for ever, and no ticket would be uploaded again.
+            if (page > 0 && *answer == previousPage)
+                throw Error("The server sent the same page of tickets twice.");
+            previousPage = *answer;
+
+            auto tickets = ReadAnswer<std::vector<FieldTicketDTO>>(*answer);
+            morePages = tickets && tickets->size() >= ApiStrings::TicketPageSize;
+            if (tickets)
+                co_await Repository().Synchronize(std::move(*tickets));
+        } catch (...) {
+            _deferredFailure = "Not all tickets were downloaded: " + Logged("Ticket Download Failed");
+            morePages = false;
+        }
+    }
+    NotifyCurrentStep("Field Tickets Synced", 100);
+    co_return Text(ApiStrings::DownloadTicketsComplete);
+}
+
+Task<Text> RemoteDataService::Upload()
+{
+    QStringList failures;
+
+    NotifyCurrentStep("Uploading Field Tickets", 10);
+    const std::vector<FieldTicketDTO> tickets = co_await Repository().GetTicketsToSubmit();
+    if (tickets.empty())
+        NotifyCurrentStep("No Field Tickets To Submit", 40);
+    // One to a request, so that a ticket the server will not take holds up no other.
+    const int count = int(tickets.size());
+    for (int number = 1; const FieldTicketDTO& ticket : tickets) {
+        try {
+            co_await SubmitTicket(ticket, QString("Ticket %1 of %2").arg(number).arg(count), 50 * number / count);
+        } catch (...) {
+            const QString subject = "Ticket " + ticket.TicketNumber.OrEmpty() + " was not submitted";
+            failures.append(subject + ": " + Logged(subject));
+        }
+        ++number;
+    }
+
+    for (auto file = co_await Repository().GetFileToSubmit(); file;
+         file = co_await Repository().GetFileToSubmit(file->Id)) {
+        try {
+            co_await SubmitFile(*file);
+        } catch (...) {
+            Log::Error("File Not Submitted: " + file->Path.OrEmpty(), std::current_exception());
+            failures.append("A signed document was not submitted: " + MessageOf(std::current_exception()));
+        }
+    }
+
+    NotifyCurrentStep("Field Tickets Submitted", 100);
+    co_return failures.isEmpty() ? Text(ApiStrings::UploadTicketsComplete) : Text(Summary(failures));
+}
+
+Task<> RemoteDataService::SubmitTicket(FieldTicketDTO ticket, QString description, int step)
+{
+    NotifyCurrentStep("Uploading " + description, step);
+    const Guid id = ticket.LocalId;
+    TicketUploadRequestModel request{.Token = _token, .FieldTickets = {std::move(ticket)}};
+    request.KpiEntries = co_await Repository().GetKpisToSubmit({id});
+
+    const auto answer = co_await WebApiService::PostAsync(GetUrl(ApiStrings::DataSubmitUrl), ToJson(request));
+    if (!answer) {
+        NotifyCurrentStep("UPLOAD FAILED: " + description, step);
+        throw Error("The upload failed.");
+    }
+
+    NotifyCurrentStep("Updating " + description, step);
+    const auto receipt = ReadAnswer<TicketUploadResponseModel>(*answer);
+    if (receipt && !receipt->Valid)
+        throw Error("The server refused it.");
+    if (receipt)
+        co_await Repository().MarkSubmitted(*receipt);
+    const auto acknowledges = [&](const SyncDataModel& item) { return item.LocalId == id && item.ServerId != 0; };
+    if (!receipt || std::ranges::none_of(receipt->FieldTickets, acknowledges))
+        throw Error("The server did not acknowledge it.");
+}
+
+Task<> RemoteDataService::SubmitFile(FileStagingModel file)
+{
+    NotifyCurrentStep("Uploading File", 65);
+    const QString path = QDir(LocalFolder::Path()).filePath(file.Path.OrEmpty());
+    const bool inside = LocalFolder::Contains(path);
+    if (!inside || !QFileInfo(path).isFile()) {
+        // No later run could do better.
+        co_await Repository().MarkFileAsSubmitted(file.Id);
+        throw Error(inside ? "The file no longer exists." : "The file is not in the local folder.");
+    }
+
+    const QString url = GetUrl(ApiStrings::DataSubmitFileUrl) + "?ticket=" + QString::number(file.TicketId) +
+                        "&token=" + Escaped(_token) + "&type=" + Escaped(file.Type.OrEmpty());
+    const auto answer = co_await WebApiService::UploadFileAsync(url, path);
+    if (!answer)
+        throw Error("The upload failed.");
+
+    NotifyCurrentStep("Processing File", 70);
+    if (!AcceptsFile(*answer))
+        throw Error("The server did not accept it.");
+    co_await Repository().MarkFileAsSubmitted(file.Id);
+}
+
+Task<Text> RemoteDataService::RequestSignature(Guid id, QString recipient)
+{
+    TicketEmailRequestModel request{.Token = _token, .Recipient = recipient};
+    request.FieldTicket = co_await Repository().GetTicketToSubmit(id);
+    if (!request.FieldTicket)
+        co_return Text("No Ticket Found");
+
+    const auto answer = co_await WebApiService::PostAsync(GetUrl(ApiStrings::DataSendEmailUrl), ToJson(request));
+    if (!answer)
+        co_return Text();
+    try {
+        if (const auto receipt = ReadAnswer<TicketUploadResponseModel>(*answer); receipt && receipt->Valid)
+            co_return Text("Success");
+    } catch (const Error&) {
+        Logged("Signature Request Failed");
+    }
+    co_return Text("Upload Failed!");
+}
+
+Task<std::optional<QByteArray>> RemoteDataService::RequestChanges(const char* endpoint, DateTimeOffset lastSync,
+                                                                  int page)
+{
+    const DataLookupRequestModel request{.Page = page, .Token = _token, .LastSync = lastSync.UtcDateTime()};
+    return WebApiService::PostAsync(GetUrl(endpoint), ToJson(request));
+}
+
+DataSyncManager& RemoteDataService::Repository()
+{
+    if (!_repository)
+        _repository = std::make_unique<DataSyncManager>(Schema::DatabasePath());
+    return *_repository;
+}
+
+QString RemoteDataService::GetUrl(const char* endpoint)
+{
+    if (_url.isEmpty()) {
+        const bool production = SettingsContainer().Get<bool>(ConfigKeys::ProdServerKey).value_or(true);
+        _url = production ? ApiStrings::ProdUrl() : ApiStrings::AltUrl();
+    }
+    return _url + endpoint;
+}
+
+void RemoteDataService::NotifyCurrentStep(const QString& message, int step)
+{
+    emit OnProgressUpdate({message, step});
+}
+
+} // namespace Velq
