@@ -109,6 +109,18 @@ Task<Ref<FieldTicket>> CoreTicketRepository::UpdateSignatureAsync(Ref<FieldTicke
     return WriteHeader(db, std::move(ticket), WhenMissing::Skip);
 }
 
+Task<Ref<FieldTicket>> CoreTicketRepository::UpdateSignatureAsync(Guid ticketId, std::function<void(FieldTicket&)> change)
+{
+    return db.Write([ticketId, change = std::move(change)](Database& database) {
+        Ref<FieldTicket> header = database.Find<FieldTicket>(ticketId);
+        if (header) {
+            change(*header);
+            database.Update(*header);
+        }
+        return header;
+    });
+}
+
 Task<Ref<FieldTicketLineItem>> CoreTicketRepository::UpsertAsync(Ref<FieldTicketLineItem> ticket)
 {
     return Save(std::move(ticket));

@@ -23,6 +23,7 @@ public:
 
     Task<Ref<FieldTicket>> UpsertAsync(Ref<FieldTicket> ticket) override;
     Task<Ref<FieldTicket>> UpdateSignatureAsync(Ref<FieldTicket> ticket) override;
+    Task<Ref<FieldTicket>> UpdateSignatureAsync(Guid ticketId, std::function<void(FieldTicket&)> change) override;
 
     Task<Ref<FieldTicketLineItem>> UpsertAsync(Ref<FieldTicketLineItem> ticket) override;
     Task<Ref<FieldTicketEmployee>> UpsertAsync(Ref<FieldTicketEmployee> ticket) override;

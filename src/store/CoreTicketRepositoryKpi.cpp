@@ -155,11 +155,14 @@ Task<Ref<KPIEntry>> CoreTicketRepository::UpsertAsync(Ref<KPIEntry> entry)
         answers.Add(section->LocalId, section->Fields);
     fields.Add(entry->LocalId, entry->Fields);
 
-    co_await db.Write([header = *entry, selections, sections, answers, fields](Database& database) {
+    co_await db.Write([header = *entry, selections, sections, answers, fields](Database& database) mutable {
         const Filter ofRemovedSection =
             sections.Removed(database).Holds(&KPISectionEntry::LocalId, Col(&KPISectionFieldEntry::SectionId));
         database.Table<KPISectionFieldEntry>().Where(ofRemovedSection).Delete();
 
+        // The sync process may have uploaded the entry since it was loaded.
+        if (const auto stored = header.ServerId == 0 ? database.Find<KPIEntry>(header.LocalId) : nullptr)
+            header.ServerId = stored->ServerId;
         database.InsertOrReplace(header);
         selections.Apply(database);
         sections.Apply(database);

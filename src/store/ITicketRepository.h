@@ -34,6 +34,9 @@ public:
     virtual Task<Ref<FieldTicket>> UpsertAsync(Ref<FieldTicket> ticket) = 0;
     /// Writes the whole header as it is, with the same care for ServerId. Does nothing for a ticket that is not stored.
     virtual Task<Ref<FieldTicket>> UpdateSignatureAsync(Ref<FieldTicket> ticket) = 0;
+    /// Lets `change` work on the header as it is stored, with no other writer in between, and yields the result: null
+    /// for a ticket that is not stored. `change` runs on the database's thread.
+    virtual Task<Ref<FieldTicket>> UpdateSignatureAsync(Guid ticketId, std::function<void(FieldTicket&)> change) = 0;
 
     // The caller gives a new row its LocalId and TicketId.
     virtual Task<Ref<FieldTicketLineItem>> UpsertAsync(Ref<FieldTicketLineItem> ticket) = 0;

@@ -18,9 +18,11 @@ public:
     void Navigate(PageId page, std::any) override { Visited.push_back(page); }
     /// Always agrees.
     Task<> ConfirmAsync(Confirmation question) override;
+    Task<Text> PickSingleFileAsync(FileOpenPicker) override { co_return std::as_const(FileToPick); }
 
     QStringList Messages;
     std::vector<PageId> Visited;
+    Text FileToPick;
 };
 
 /// The names that a view model announces from now on.

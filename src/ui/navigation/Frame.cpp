@@ -6,6 +6,7 @@
 #include "ui/navigation/Page.h"
 
 #include <QPainter>
+#include <QPropertyAnimation>
 #include <QScopeGuard>
 #include <QVariantAnimation>
 
@@ -60,6 +61,16 @@ protected:
 private:
     QVariantAnimation _fade;
 };
+
+void SlideUp(QWidget* page, int milliseconds)
+{
+    auto* slide = new QPropertyAnimation(page, "pos", page);
+    slide->setStartValue(QPoint(0, 8 * Theme::Gap));
+    slide->setEndValue(QPoint(0, 0));
+    slide->setDuration(milliseconds);
+    slide->setEasingCurve(QEasingCurve::OutCubic);
+    slide->start(QAbstractAnimation::DeleteWhenStopped);
+}
 
 } // namespace
 
@@ -182,8 +193,12 @@ void Frame::Present(const Ref<Page>& page, Transition transition)
     page->show();
     if (auto* host = qobject_cast<AppWindow*>(window()); !host || !host->HasDialog())
         page->setFocus();
-    if (transition != Transition::Suppress && isVisible())
-        new Veil(this, transition == Transition::DrillIn ? 200 : 120);
+    if (transition == Transition::Suppress || !isVisible())
+        return;
+    const int milliseconds = transition == Transition::Default ? 120 : 200;
+    new Veil(this, milliseconds);
+    if (transition == Transition::SlideFromBottom)
+        SlideUp(page.get(), milliseconds);
 }
 
 } // namespace Velq

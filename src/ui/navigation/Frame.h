@@ -19,7 +19,7 @@ enum class NavigationMode {
     Close, ///< the window is closing
 };
 
-enum class Transition { Default, DrillIn, Suppress };
+enum class Transition { Default, DrillIn, SlideFromBottom, Suppress };
 
 /// One navigation: where to, with what, and in which direction.
 struct NavigationEventArgs

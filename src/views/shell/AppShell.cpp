@@ -9,6 +9,7 @@
 #include "views/account/AuthenticationControl.h"
 #include "views/shell/StatusBar.h"
 
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -113,6 +114,22 @@ Task<> AppShell::ConfirmAsync(Confirmation question)
                                .SecondaryButtonText = question.SecondaryButtonText,
                                .PrimaryButtonCommand = question.PrimaryButtonCommand};
     co_await dialog.ShowAsync(this);
+}
+
+Task<Text> AppShell::PickSingleFileAsync(FileOpenPicker picker)
+{
+    auto* dialog = new QFileDialog(this, picker.Title, picker.SuggestedStartLocation,
+                                   "Supported files (*" + picker.FileTypeFilter.join(" *") + ")");
+    dialog->setObjectName("FilePicker");
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setFileMode(QFileDialog::ExistingFile);
+    dialog->setViewMode(QFileDialog::List);
+
+    const Completion<Text> picked;
+    connect(dialog, &QFileDialog::fileSelected, dialog, [picked](const QString& path) { picked.SetResult(path); });
+    connect(dialog, &QObject::destroyed, [picked] { picked.SetResult(nullptr); });
+    dialog->open();
+    return picked.Wait();
 }
 
 void AppShell::OpenPricebookWindow()

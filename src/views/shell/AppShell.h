@@ -31,6 +31,7 @@ public:
     void UpdateStatus(const QString& strMessage, NotifyType type) override;
     void Navigate(PageId page, std::any parameter) override;
     Task<> ConfirmAsync(Confirmation question) override;
+    Task<Text> PickSingleFileAsync(FileOpenPicker picker) override;
 
     /// Shows the price book in a window of its own, unless one is open already.
     void OpenPricebookWindow();
