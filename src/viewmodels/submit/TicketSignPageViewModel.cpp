@@ -1,0 +1,42 @@
+#include "viewmodels/submit/TicketSignPageViewModel.h"
+
+#include "services/AttachmentManager.h"
+#include "viewmodels/TicketSavingException.h"
+
+namespace Velq {
+
+TicketSignPageViewModel::TicketSignPageViewModel(Ref<FieldTicket> ticket) : SubmissionViewModel(std::move(ticket))
+{
+    for (const auto& line : _ticket->LineItems)
+        _lineItems.Add(New<FieldTicketLineItemViewModel>(_ticket->LocalId, line));
+    SetIsLoaded(true);
+}
+
+void TicketSignPageViewModel::Edit(Text& stored, const Text& value, const char* name)
+{
+    if (std::exchange(stored, value) == value)
+        return;
+    SetIsModified(true);
+    OnPropertyChanged(name);
+}
+
+Task<> TicketSignPageViewModel::SaveSignature(Ref<InkStrokeContainer> strokes)
+{
+    const auto signing = _steps.Begin();
+    AttachmentManager attachments;
+    const Text encoded = co_await attachments.SaveSignatureImageAsync(ToString(_ticket->LocalId), strokes);
+    co_await attachments.KeepIfRecorded(SaveEncodedSignature(encoded));
+}
+
+Task<> TicketSignPageViewModel::SaveEncodedSignature(Text encoded)
+{
+    if (encoded.IsNullOrEmpty())
+        throw TicketSavingException("There is no picture of the signature.");
+    co_await Saved(SubmissionWriter::Save(_ticket, [encoded, now = DateTime::UtcNow()](FieldTicket& ticket) {
+        ticket.CustomerSignatureEncoded = encoded;
+        ticket.CustomerSignatureDate = now;
+        ticket.Status = RemoteTicketStatus::Signed;
+    }));
+}
+
+} // namespace Velq
