@@ -57,7 +57,7 @@ Task<Text> AttachmentManager::SelectSignatureAttachmentAsync(QString ticketId)
 Task<Text> AttachmentManager::UploadSignatureAttachmentAsync(QString ticketId, Text file)
 {
     if (file.IsNull())
-        co_return nullptr;
+        co_return Text();
     // The picker takes any name that is typed into it, and the desktop will later open the copy by its type.
     const QString path = file.OrEmpty();
     if (!AllowedFileTypes.contains(FileType(path), Qt::CaseInsensitive))
