@@ -5,6 +5,7 @@
 
 #include <QKeyEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QScrollBar>
 
 namespace Velq {
@@ -40,13 +41,13 @@ private:
     QSizeF _size;
 };
 
-/// The ground that the sheets lie on. It asks for all the height that the window has.
+/// The ground that the sheets lie on. It asks for all the height there is.
 class Desk final : public Surface
 {
 public:
     Desk() : Surface(Tone::Ground, Shape::Card) {}
 
-    QSize sizeHint() const override { return {0, window()->height()}; }
+    QSize sizeHint() const override { return {0, screen()->size().height()}; }
 };
 
 } // namespace

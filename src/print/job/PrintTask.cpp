@@ -46,7 +46,7 @@ void PrintTask::ShowPreview(QWidget* window)
 {
     const PrintPageDescription paper = PrintOutput::PaperOf(*_printer);
     auto* sheets = Make<PrintPreview>("PrintPreview", _source->RequestPreview(paper), paper.PageSize,
-                                      _printer->pageLayout().pageSize().name());
+                                      _printer->pageLayout().pageSize().name().section(" / ", 0, 0));
     _preview = new DialogOverlay(window, sheets, PrintPreview::DialogWidth(paper.PageSize));
     sheets->setFocus();
     connect(sheets, &PrintPreview::PrintClicked, this, &PrintTask::ShowPrintDialog);

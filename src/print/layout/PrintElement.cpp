@@ -11,7 +11,8 @@
 namespace Velq {
 namespace {
 
-constexpr double LineSpacing = 4.0 / 3;
+/// The typeface's own, but the same on every screen and printer.
+constexpr double LineSpacing = 1.21;
 /// Keeps a shrunk figure apart from the one in the next column.
 constexpr double FigureGap = 4;
 
@@ -19,7 +20,11 @@ QFont FontOf(const PrintText& text)
 {
     QFont font = Theme::Font();
     font.setPixelSize(text.FontSize);
-    font.setWeight(text.FontWeight);
+    // Asked for by weight, this face would be made bolder still in a PDF, until its letters ran together.
+    if (text.FontWeight == QFont::Black)
+        font.setStyleName("Black");
+    else
+        font.setWeight(text.FontWeight);
     font.setItalic(text.Italic);
     // Shaping swaps in glyphs that stand for no character, such as a raised hyphen between digits. A PDF with those
     // could not be searched for its ticket number.
