@@ -4,6 +4,9 @@
 #include "views/account/LoadingPage.h"
 #include "views/account/LoginPage.h"
 #include "views/dashboard/DashboardPage.h"
+#include "views/kpi/KpiPage.h"
+#include "views/submit/TicketSignPage.h"
+#include "views/submit/TicketSubmitPage.h"
 #include "views/tickets/TicketDetailPage.h"
 #include "views/tickets/TicketEmployeePage.h"
 #include "views/tickets/TicketEquipmentPage.h"
@@ -22,6 +25,9 @@ void RegisterPages()
     Frame::Register<TicketEquipmentPage>(Pages::TicketEquipment);
     Frame::Register<TicketHoursPage>(Pages::TicketHours);
     Frame::Register<TicketLineItemPage>(Pages::TicketLineItem);
+    Frame::Register<KpiPage>(Pages::Kpi);
+    Frame::Register<TicketSubmitPage>(Pages::TicketSubmit);
+    Frame::Register<TicketSignPage>(Pages::TicketSign);
 }
 
 } // namespace Velq

@@ -109,7 +109,8 @@ Task<Ref<FieldTicket>> CoreTicketRepository::UpdateSignatureAsync(Ref<FieldTicke
     return WriteHeader(db, std::move(ticket), WhenMissing::Skip);
 }
 
-Task<Ref<FieldTicket>> CoreTicketRepository::UpdateSignatureAsync(Guid ticketId, std::function<void(FieldTicket&)> change)
+Task<Ref<FieldTicket>> CoreTicketRepository::UpdateSignatureAsync(Guid ticketId,
+                                                                  std::function<void(FieldTicket&)> change)
 {
     return db.Write([ticketId, change = std::move(change)](Database& database) {
         Ref<FieldTicket> header = database.Find<FieldTicket>(ticketId);

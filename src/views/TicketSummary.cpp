@@ -36,7 +36,8 @@ void TicketSummary::Show(const FieldTicket& ticket)
 QWidget* TicketSummary::Fact(const char* name, const QString& caption, Read read)
 {
     auto* value = Make<TextBlock>(name, "", TextStyle::Strong)->Wrapped();
-    _show.emplace_back([value, read = std::move(read)](const FieldTicket& ticket) { value->setText(read(ticket).OrEmpty()); });
+    _show.emplace_back(
+        [value, read = std::move(read)](const FieldTicket& ticket) { value->setText(read(ticket).OrEmpty()); });
     return Field(caption, value);
 }
 

@@ -153,6 +153,18 @@ void Click(Target target)
     ClickAt(widget, [widget] { return QPoint(std::min(widget->width() / 2, 24), widget->height() / 2); });
 }
 
+void Drag(Target target, const QList<QPoint>& path)
+{
+    QWidget* widget = target.Widget;
+    QWindow* window = widget->window()->windowHandle();
+    const QPoint origin = Reach(widget, [&] { return path.first(); }) - path.first();
+    QTest::mousePress(window, Qt::LeftButton, {}, origin + path.first());
+    for (const QPoint point : path)
+        QTest::mouseMove(window, origin + point);
+    QTest::mouseRelease(window, Qt::LeftButton, {}, origin + path.last());
+    CatchUp();
+}
+
 void Press(int key, Qt::KeyboardModifiers modifiers)
 {
     // Straight to the window: QTest's own keyClick knows only the keys of a keyboard.

@@ -43,6 +43,8 @@ QString TextOf(Target target);
 
 /// Scrolls the widget into view and clicks it. Throws when something covers it.
 void Click(Target target);
+/// Moves the mouse along the points of the widget, with its button down.
+void Drag(Target target, const QList<QPoint>& path);
 /// These go to whatever has the focus.
 void Press(int key, Qt::KeyboardModifiers modifiers = {});
 void Type(const QString& text);

@@ -176,7 +176,8 @@ std::vector<InkStroke> Decode(const QByteArray& gif)
     while (file && DGifGetRecordType(file.get(), &record) && record == EXTENSION_RECORD_TYPE) {
         int kind = 0;
         GifByteType* first = nullptr;
-        const auto content = DGifGetExtension(file.get(), &kind, &first) ? ReadSubBlocks(file.get(), first) : std::nullopt;
+        const auto content =
+            DGifGetExtension(file.get(), &kind, &first) ? ReadSubBlocks(file.get(), first) : std::nullopt;
         if (!content)
             break;
         if (kind == APPLICATION_EXT_FUNC_CODE && content->startsWith(ApplicationId))

@@ -175,7 +175,8 @@ void InkCanvas::paintEvent(QPaintEvent*)
     QPainter painter(this);
     const QRectF pad = Pad();
     Paint::Box(painter, pad, Qt::white, Theme::Color(Tone::Outline));
-    painter.fillRect(QRectF(3 * Theme::Gap, qRound(pad.height() * 0.78), pad.width() - 6 * Theme::Gap, 1), Qt::lightGray);
+    painter.fillRect(QRectF(3 * Theme::Gap, qRound(pad.height() * 0.78), pad.width() - 6 * Theme::Gap, 1),
+                     Qt::lightGray);
     painter.setClipRect(pad);
     painter.drawPixmap(0, 0, _finished);
     if (_contact && _contact->Holds == Tool::Pen) {

@@ -12,8 +12,7 @@ class QTouchEvent;
 
 namespace Velq {
 
-/// A white pad to write on with mouse, pen or finger. Keep it out of scrolling areas, which take a finger's stroke for
-/// a swipe.
+/// A white pad to write on with mouse, pen or finger.
 class InkCanvas : public QWidget
 {
     Q_OBJECT

@@ -8,7 +8,8 @@ namespace Velq {
 
 InkToolbar::InkToolbar(InkCanvas* targetInkCanvas)
 {
-    const auto toolButton = [targetInkCanvas](const char* name, const char* label, const char* icon, InkCanvas::Tool tool) {
+    const auto toolButton = [targetInkCanvas](const char* name, const char* label, const char* icon,
+                                              InkCanvas::Tool tool) {
         auto* button = Make<Button>(name, label, icon, ButtonKind::Subtle);
         button->setCheckable(true);
         button->setAutoExclusive(true);

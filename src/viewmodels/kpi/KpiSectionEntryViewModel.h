@@ -44,9 +44,15 @@ public:
     void SetToolRepairNo(bool value) { Answer(_model->ToolRepair, value, false, "ToolRepairNo", "ToolRepairYes"); }
 
     bool ToolMaintenanceYes() const { return _model->ToolMaintenance == true; }
-    void SetToolMaintenanceYes(bool value) { Answer(_model->ToolMaintenance, value, true, "ToolMaintenanceYes", "ToolMaintenanceNo"); }
+    void SetToolMaintenanceYes(bool value)
+    {
+        Answer(_model->ToolMaintenance, value, true, "ToolMaintenanceYes", "ToolMaintenanceNo");
+    }
     bool ToolMaintenanceNo() const { return _model->ToolMaintenance == false; }
-    void SetToolMaintenanceNo(bool value) { Answer(_model->ToolMaintenance, value, false, "ToolMaintenanceNo", "ToolMaintenanceYes"); }
+    void SetToolMaintenanceNo(bool value)
+    {
+        Answer(_model->ToolMaintenance, value, false, "ToolMaintenanceNo", "ToolMaintenanceYes");
+    }
 
     Text ToolExplanation() const { return _model->ToolExplanation; }
     void SetToolExplanation(const Text& value);

@@ -50,7 +50,8 @@ Task<> KpiViewModel::LoadLookupData()
 
     List<KpiTypeSelectionViewModel> boxes;
     for (const auto& category : categories) {
-        const auto* box = boxes.emplace_back(New<KpiTypeSelectionViewModel>(category, IsSelected(category->ServerId))).get();
+        const auto* box =
+            boxes.emplace_back(New<KpiTypeSelectionViewModel>(category, IsSelected(category->ServerId))).get();
         connect(box, &BindableBase::PropertyChanged, this, [this, box] { SelectedJobCategory_Changed(*box); });
     }
     _jobCategories.Assign(std::move(boxes));
@@ -76,7 +77,8 @@ Task<> KpiViewModel::AddSectionForCategory(Ref<JobCategory> category)
 {
     if (IsSelected(category->ServerId))
         co_return;
-    _model->JobTypes.Add(New<KPITypeSelection>(KPITypeSelection{.CategoryId = category->ServerId, .Category = category}));
+    _model->JobTypes.Add(
+        New<KPITypeSelection>(KPITypeSelection{.CategoryId = category->ServerId, .Category = category}));
     co_await LoadSectionForCategory(category);
 }
 
@@ -89,7 +91,8 @@ Task<> KpiViewModel::LoadSectionForCategory(Ref<JobCategory> category)
         co_await App::Repository().Data().GetKpiSectionsForCategoryAsync(_ticket->DivisionId, category->ServerId);
     for (const auto& config : configs) {
         const bool untickedMeanwhile = config->JobCategoryId && !IsSelected(*config->JobCategoryId);
-        if (!untickedMeanwhile && !std::ranges::count(_model->Sections, config->ServerId, &KPISectionEntry::SectionConfigId))
+        if (!untickedMeanwhile &&
+            !std::ranges::count(_model->Sections, config->ServerId, &KPISectionEntry::SectionConfigId))
             AddDuplicateSection(config);
     }
 }

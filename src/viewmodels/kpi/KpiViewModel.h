@@ -50,12 +50,18 @@ public:
     QString NPTKeltrion() const { return DisplayExtensions::ToTimespanString(_model->NPTKeltrion()); }
     void SetNPTKeltrion(const Text& value) { AnswerDuration(_model->NPTKeltrionTicks, value, "NPTKeltrion"); }
     Text NPTKeltrionExplanation() const { return _model->NPTKeltrionExplanation; }
-    void SetNPTKeltrionExplanation(const Text& value) { Answer(_model->NPTKeltrionExplanation, value, "NPTKeltrionExplanation"); }
+    void SetNPTKeltrionExplanation(const Text& value)
+    {
+        Answer(_model->NPTKeltrionExplanation, value, "NPTKeltrionExplanation");
+    }
 
     QString NPTCustomer() const { return DisplayExtensions::ToTimespanString(_model->NPTCustomer()); }
     void SetNPTCustomer(const Text& value) { AnswerDuration(_model->NPTCustomerTicks, value, "NPTCustomer"); }
     Text NPTCustomerExplanation() const { return _model->NPTCustomerExplanation; }
-    void SetNPTCustomerExplanation(const Text& value) { Answer(_model->NPTCustomerExplanation, value, "NPTCustomerExplanation"); }
+    void SetNPTCustomerExplanation(const Text& value)
+    {
+        Answer(_model->NPTCustomerExplanation, value, "NPTCustomerExplanation");
+    }
 
     bool HotShot() const { return _model->HotShot; }
     void SetHotShot(bool value) { Answer(_model->HotShot, value, "HotShot"); }
@@ -77,12 +83,18 @@ public:
     bool VehicleIncident() const { return _model->VehicleIncident; }
     void SetVehicleIncident(bool value) { Answer(_model->VehicleIncident, value, "VehicleIncident"); }
     Text VehicleIncidentExplanation() const { return _model->VehicleIncidentExplanation; }
-    void SetVehicleIncidentExplanation(const Text& value) { Answer(_model->VehicleIncidentExplanation, value, "VehicleIncidentExplanation"); }
+    void SetVehicleIncidentExplanation(const Text& value)
+    {
+        Answer(_model->VehicleIncidentExplanation, value, "VehicleIncidentExplanation");
+    }
 
     bool OtherIncident() const { return _model->OtherIncident; }
     void SetOtherIncident(bool value) { Answer(_model->OtherIncident, value, "OtherIncident"); }
     Text OtherIncidentExplanation() const { return _model->OtherIncidentExplanation; }
-    void SetOtherIncidentExplanation(const Text& value) { Answer(_model->OtherIncidentExplanation, value, "OtherIncidentExplanation"); }
+    void SetOtherIncidentExplanation(const Text& value)
+    {
+        Answer(_model->OtherIncidentExplanation, value, "OtherIncidentExplanation");
+    }
 
     Task<> LoadLookupData();
     /// Appends one more blank section of that kind.

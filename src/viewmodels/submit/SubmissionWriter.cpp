@@ -48,7 +48,8 @@ Task<> Save(Ref<FieldTicket> ticket, Change change, std::optional<RemoteTicketSt
         change(stored);
     });
     if (*refused)
-        throw TicketSavingException("The ticket's status is now " + Format::Name(ticket->Status) + ". Nothing was changed.");
+        throw TicketSavingException("The ticket's status is now " + Format::Name(ticket->Status) +
+                                    ". Nothing was changed.");
     change(*ticket);
 }
 

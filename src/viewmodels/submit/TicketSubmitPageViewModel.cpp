@@ -30,9 +30,12 @@ QString MissingExplanations(const KPIEntry& kpi)
 {
     return Complaints({
         {!kpi.OnTime && kpi.HowLateExplanation.IsNullOrEmpty(), "Please explain why you were late!"},
-        {kpi.NPTKeltrionTicks != 0 && kpi.NPTKeltrionExplanation.IsNullOrEmpty(), "Please explain the NPT Keltrion Time!"},
-        {kpi.NPTCustomerTicks != 0 && kpi.NPTCustomerExplanation.IsNullOrEmpty(), "Please explain the NPT Customer Time!"},
-        {kpi.HotShot && (kpi.HotShotItem.IsNullOrEmpty() || kpi.HotShotExplanation.IsNullOrEmpty()), "Please detail the Hot Shot Item!"},
+        {kpi.NPTKeltrionTicks != 0 && kpi.NPTKeltrionExplanation.IsNullOrEmpty(),
+         "Please explain the NPT Keltrion Time!"},
+        {kpi.NPTCustomerTicks != 0 && kpi.NPTCustomerExplanation.IsNullOrEmpty(),
+         "Please explain the NPT Customer Time!"},
+        {kpi.HotShot && (kpi.HotShotItem.IsNullOrEmpty() || kpi.HotShotExplanation.IsNullOrEmpty()),
+         "Please detail the Hot Shot Item!"},
         {kpi.FluidLost && kpi.FluidAmount.IsNullOrEmpty(), "Please explain the Fluid Lost!"},
         {kpi.Injury && kpi.InjuryDescription.IsNullOrEmpty(), "Please explain the Injury!"},
         {kpi.VehicleIncident && kpi.VehicleIncidentExplanation.IsNullOrEmpty(), "Please explain the Vehicle Incident!"},

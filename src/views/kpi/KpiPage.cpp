@@ -20,7 +20,8 @@ using Selection = KpiTypeSelectionViewModel;
 class CategoryBox final : public CheckBox
 {
 public:
-    explicit CategoryBox(const Ref<Selection>& selection) : CheckBox(selection->Category()->Name.OrEmpty()), _bind(selection)
+    explicit CategoryBox(const Ref<Selection>& selection)
+        : CheckBox(selection->Category()->Name.OrEmpty()), _bind(selection)
     {
         _bind.TwoWay(static_cast<CheckBox*>(this), &Selection::Selected, &Selection::SetSelected);
     }
@@ -52,11 +53,15 @@ KpiPage::KpiPage() : _questions(Make<KpiQuestions>("Questions"))
 {
     auto* title = Title("KPI");
     auto* ring = Make<ProgressRing>("OrderLoadingProgressRing");
-    auto* unavailable = Make<TextBlock>("UnavailableText", "The job categories are not available. Synchronise, then open the questionnaire again.")->Wrapped();
+    auto* unavailable =
+        Make<TextBlock>("UnavailableText",
+                        "The job categories are not available. Synchronise, then open the questionnaire again.")
+            ->Wrapped();
     auto* summary = Make<TicketSummary>("HeaderPanel");
     auto* categories = Make<ItemsRepeater<Ref<Selection>>>(
         "Categories", Flow(), [](const Ref<Selection>& selection) { return Make<CategoryBox>("Category", selection); });
-    auto* sections = Make<ItemsRepeater<Ref<KpiSectionEntryViewModel>>>("Sections", Column({}), std::bind_front(&KpiPage::MakeSection, this));
+    auto* sections = Make<ItemsRepeater<Ref<KpiSectionEntryViewModel>>>("Sections", Column({}),
+                                                                        std::bind_front(&KpiPage::MakeSection, this));
     QWidget* form = Panel(Column({summary, _questions, Card("Job categories", categories), sections}), "KpiForm");
 
     Compose({
@@ -153,7 +158,8 @@ Task<bool> KpiPage::Save()
 {
     CommitFocusedEditor(this);
     const Ref<KpiViewModel> saving = _viewModel;
-    co_return co_await Prompts::Attempt(this, saving->SaveEntryAsync(), "Unable to save", "There was an error saving your KPI Entry:");
+    co_return co_await Prompts::Attempt(this, saving->SaveEntryAsync(), "Unable to save",
+                                        "There was an error saving your KPI Entry:");
 }
 
 Task<> KpiPage::SaveButton_Click()

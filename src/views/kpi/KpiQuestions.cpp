@@ -31,9 +31,13 @@ KpiQuestions::KpiQuestions()
         Box("HowLate", "How late (h:mm)", &M::HowLate, &M::SetHowLate),
         Grow(Box("HowLateExplanation", "Why late", &M::HowLateExplanation, &M::SetHowLateExplanation), 2),
         Box("NPTKeltrion", "NPT Keltrion (h:mm)", &M::NPTKeltrion, &M::SetNPTKeltrion),
-        Grow(Box("NPTKeltrionExplanation", "Reason for Keltrion's non-productive time", &M::NPTKeltrionExplanation, &M::SetNPTKeltrionExplanation), 3),
+        Grow(Box("NPTKeltrionExplanation", "Reason for Keltrion's non-productive time", &M::NPTKeltrionExplanation,
+                 &M::SetNPTKeltrionExplanation),
+             3),
         Box("NPTCustomer", "NPT Customer (h:mm)", &M::NPTCustomer, &M::SetNPTCustomer),
-        Grow(Box("NPTCustomerExplanation", "Reason for the customer's non-productive time", &M::NPTCustomerExplanation, &M::SetNPTCustomerExplanation), 3),
+        Grow(Box("NPTCustomerExplanation", "Reason for the customer's non-productive time", &M::NPTCustomerExplanation,
+                 &M::SetNPTCustomerExplanation),
+             3),
     };
     const LayoutItems incidents{
         Tick("HotShot", "Hot shot needed", &M::HotShot, &M::SetHotShot),
@@ -44,9 +48,13 @@ KpiQuestions::KpiQuestions()
         Tick("Injury", "Injury", &M::Injury, &M::SetInjury),
         Grow(Box("InjuryDescription", "Describe the injury", &M::InjuryDescription, &M::SetInjuryDescription), 3),
         Tick("VehicleIncident", "Vehicle incident", &M::VehicleIncident, &M::SetVehicleIncident),
-        Grow(Box("VehicleIncidentExplanation", "Describe the vehicle incident", &M::VehicleIncidentExplanation, &M::SetVehicleIncidentExplanation), 3),
+        Grow(Box("VehicleIncidentExplanation", "Describe the vehicle incident", &M::VehicleIncidentExplanation,
+                 &M::SetVehicleIncidentExplanation),
+             3),
         Tick("OtherIncident", "Other incident", &M::OtherIncident, &M::SetOtherIncident),
-        Grow(Box("OtherIncidentExplanation", "Describe the other incident", &M::OtherIncidentExplanation, &M::SetOtherIncidentExplanation), 3),
+        Grow(Box("OtherIncidentExplanation", "Describe the other incident", &M::OtherIncidentExplanation,
+                 &M::SetOtherIncidentExplanation),
+             3),
     };
     setLayout(Column({Card("Time", Form(4, time)), Card("Incidents", Form(4, incidents))}));
 }

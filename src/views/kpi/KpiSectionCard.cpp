@@ -34,7 +34,8 @@ QWidget* YesNo(Bindings<Source>& bind, const char* name, const Text& wording, bo
 }
 
 template <class Item, class Source, class Items, class Get, class Set, class... Display>
-QWidget* Choice(Bindings<Source>& bind, const char* name, const Text& wording, Items items, Get get, Set set, Display... display)
+QWidget* Choice(Bindings<Source>& bind, const char* name, const Text& wording, Items items, Get get, Set set,
+                Display... display)
 {
     auto* box = Make<ChoiceBox<Item>>(name, display...);
     box->SetPlaceholder("Choose");
@@ -53,13 +54,15 @@ public:
         LayoutItems parts;
         if (answer->ShowQuestion()) {
             parts.emplace_back(YesNo(_bind, "Question", config.QuestionLabel, &Answer::QuestionValueYes,
-                                     &Answer::SetQuestionValueYes, &Answer::QuestionValueNo, &Answer::SetQuestionValueNo));
+                                     &Answer::SetQuestionValueYes, &Answer::QuestionValueNo,
+                                     &Answer::SetQuestionValueNo));
         }
         if (answer->ShowList()) {
             const auto listed = [](Answer& shown) {
                 return shown.ListItems().IndexOf(shown.ListValue()) < 0 ? Text() : shown.ListValue();
             };
-            parts.emplace_back(Choice<Text>(_bind, "ListValue", config.ListLabel, &Answer::ListItems, listed, &Answer::SetListValue));
+            parts.emplace_back(
+                Choice<Text>(_bind, "ListValue", config.ListLabel, &Answer::ListItems, listed, &Answer::SetListValue));
         }
         if (answer->ShowNumber()) {
             auto* number = Make<TextBox>("NumberValue");
@@ -94,7 +97,8 @@ KpiSectionCard::KpiSectionCard(const Ref<Section>& section, NumberFilter accepts
         add = Make<Button>("AddSectionButton", "Add another", "add");
         connect(add, &Button::clicked, this, [this, config] { emit AddClicked(config); });
     }
-    LayoutItems rows{Row({Grow(Make<TextBlock>("SectionName", section->SectionName().OrEmpty(), TextStyle::Subtitle)), add})};
+    LayoutItems rows{
+        Row({Grow(Make<TextBlock>("SectionName", section->SectionName().OrEmpty(), TextStyle::Subtitle)), add})};
     if (section->ShowPrimaryTool() || section->ShowSecondaryTool() || section->ShowToolFail())
         rows.emplace_back(ToolQuestions(*section));
     for (const auto& field : section->Fields())
@@ -120,9 +124,12 @@ QLayout* KpiSectionCard::ToolQuestions(const Section& section)
     auto* explanation = Make<TextBox>("ToolExplanation");
     _bind.TwoWay(explanation, &S::ToolExplanation, &S::SetToolExplanation);
     const LayoutItems failure{
-        YesNo(_bind, "ToolFail", "Did the tool fail?", &S::ToolFailYes, &S::SetToolFailYes, &S::ToolFailNo, &S::SetToolFailNo),
-        YesNo(_bind, "ToolRepair", "Was the tool repaired?", &S::ToolRepairYes, &S::SetToolRepairYes, &S::ToolRepairNo, &S::SetToolRepairNo),
-        YesNo(_bind, "ToolMaintenance", "Was the tool maintained?", &S::ToolMaintenanceYes, &S::SetToolMaintenanceYes, &S::ToolMaintenanceNo, &S::SetToolMaintenanceNo),
+        YesNo(_bind, "ToolFail", "Did the tool fail?", &S::ToolFailYes, &S::SetToolFailYes, &S::ToolFailNo,
+              &S::SetToolFailNo),
+        YesNo(_bind, "ToolRepair", "Was the tool repaired?", &S::ToolRepairYes, &S::SetToolRepairYes, &S::ToolRepairNo,
+              &S::SetToolRepairNo),
+        YesNo(_bind, "ToolMaintenance", "Was the tool maintained?", &S::ToolMaintenanceYes, &S::SetToolMaintenanceYes,
+              &S::ToolMaintenanceNo, &S::SetToolMaintenanceNo),
         Grow(Field("Explain the failure, repair or maintenance", explanation), Columns),
     };
     return Column({Form(Columns, tools), Form(Columns, failure)}, 12);

@@ -10,7 +10,8 @@ namespace Velq {
 class DropArea::Cover final : public QWidget
 {
 public:
-    explicit Cover(DropArea* area) : QWidget(area), Caption(Make<TextBlock>("DragCaption", "", TextStyle::Subtitle)), _area(area)
+    explicit Cover(DropArea* area)
+        : QWidget(area), Caption(Make<TextBlock>("DragCaption", "", TextStyle::Subtitle)), _area(area)
     {
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setLayout(Column({Align(Card("", Caption), Qt::AlignCenter)}));

@@ -26,7 +26,8 @@ DataGrid<Line>* LineGrid()
         {
             {{.Header = "Description"}, &Line::Description},
             {figure("Quantity", 88), [](const Line& line) { return Format::Plain(line.Quantity()); }},
-            {figure("Price", 112), [](const Line& line) { return line.Model()->Price ? Format::Currency(line.Price()) : QString(); }},
+            {figure("Price", 112),
+             [](const Line& line) { return line.Model()->Price ? Format::Currency(line.Price()) : QString(); }},
             {figure("Discount", 104), &Line::DiscountDisplay},
             {figure("Total", 120), [](const Line& line) { return Format::Currency(line.Total()); }},
         });
@@ -44,7 +45,8 @@ TicketSignPage::TicketSignPage() : SignatureCanvas(Make<InkCanvas>("SignatureCan
     auto* commands = Make<CommandBar>("mainCommandBar");
     auto* close = commands->Add("CloseButton", "Close", "close");
     auto* save = commands->Add("SaveButton", "Save", "save");
-    QWidget* content = Panel(Column({Grow(Row({Grow(Review()), Align(Totals(), Qt::AlignTop)}, 2 * Theme::Gap)), SignatureCard()}));
+    QWidget* content =
+        Panel(Column({Grow(Row({Grow(Review()), Align(Totals(), Qt::AlignTop)}, 2 * Theme::Gap)), SignatureCard()}));
 
     Compose({
         .Heading = title,
@@ -89,11 +91,13 @@ QWidget* TicketSignPage::Totals()
         return Row({Label(caption, TextStyle::Body, Tone::Muted), Grow(value)}, 2 * Theme::Gap);
     };
     QWidget* card = Card("", Column({
-        amount("SubTotalText", "Sub-total", TextStyle::Strong, [](Model& sign) { return Format::Plain(sign.SubTotal()); }),
-        amount("DiscountText", "Discount", TextStyle::Strong, &Model::DiscountAmount),
-        Rule(),
-        amount("TotalText", "Total", TextStyle::Subtitle, [](Model& sign) { return Format::Plain(sign.Total()); }),
-    }));
+                                 amount("SubTotalText", "Sub-total", TextStyle::Strong,
+                                        [](Model& sign) { return Format::Plain(sign.SubTotal()); }),
+                                 amount("DiscountText", "Discount", TextStyle::Strong, &Model::DiscountAmount),
+                                 Rule(),
+                                 amount("TotalText", "Total", TextStyle::Subtitle,
+                                        [](Model& sign) { return Format::Plain(sign.Total()); }),
+                             }));
     card->setObjectName("Footer");
     return card;
 }
@@ -106,17 +110,18 @@ QWidget* TicketSignPage::SignatureCard()
         return Field(caption, box);
     };
     QWidget* signer = Panel(Form(2, {
-        field("FirstNameBox", "First name", &Model::FirstName, &Model::SetFirstName),
-        field("LastNameBox", "Last name", &Model::LastName, &Model::SetLastName),
-        Grow(field("EmailBox", "E-mail", &Model::Email, &Model::SetEmail), 2),
-        Grow(field("CodingBox", "Coding", &Model::Coding, &Model::SetCoding), 2),
-    }));
+                                        field("FirstNameBox", "First name", &Model::FirstName, &Model::SetFirstName),
+                                        field("LastNameBox", "Last name", &Model::LastName, &Model::SetLastName),
+                                        Grow(field("EmailBox", "E-mail", &Model::Email, &Model::SetEmail), 2),
+                                        Grow(field("CodingBox", "Coding", &Model::Coding, &Model::SetCoding), 2),
+                                    }));
     signer->setMinimumWidth(30 * Theme::Gap);
     SignatureCanvas->setAccessibleName("Signature");
     auto* save = Make<Button>("SaveSignatureButton", "Save signature", "check", ButtonKind::Primary);
     OnClick(save, &TicketSignPage::SaveButton_Click);
 
-    QLayout* pad = Column({SignatureCanvas, Row({Make<InkToolbar>("InkToolbar", SignatureCanvas), Stretch(), save})}, Theme::Gap);
+    QLayout* pad =
+        Column({SignatureCanvas, Row({Make<InkToolbar>("InkToolbar", SignatureCanvas), Stretch(), save})}, Theme::Gap);
     QWidget* card = Card("", Row({Grow(signer), Panel(pad)}, 3 * Theme::Gap));
     card->setObjectName("SignaturePanel");
     return card;

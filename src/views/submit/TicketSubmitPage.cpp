@@ -48,7 +48,8 @@ TicketSubmitPage::TicketSubmitPage()
     auto* status = Make<Badge>("StatusBadge");
     auto* ring = Make<ProgressRing>("OrderLoadingProgressRing");
     auto* summary = Make<TicketSummary>("HeaderPanel");
-    PageGrid = Make<DropArea>("PageGrid", Column({summary, SubmitChecks(_bind), Form(2, {SignatureCard(), SubmissionCard()})}));
+    PageGrid = Make<DropArea>("PageGrid",
+                              Column({summary, SubmitChecks(_bind), Form(2, {SignatureCard(), SubmissionCard()})}));
 
     Compose({
         .Heading = Row({title, status, Stretch()}, 2 * Theme::Gap),
@@ -96,16 +97,17 @@ QWidget* TicketSubmitPage::SignatureCard()
     open->setAccessibleName("Open the attached document");
     reset->setToolTip("Take the signature and the attached document off the ticket");
 
-    QWidget* card = Card("Customer signature",
-                         Column({Flow({sign, attach, open, reset}, Theme::Gap), hint,
-                                 Column({send, addressField, skip, reasonField}, 0), Stretch()}, Theme::Gap));
+    QWidget* card = Card("Customer signature", Column({Flow({sign, attach, open, reset}, Theme::Gap), hint,
+                                                       Column({send, addressField, skip, reasonField}, 0), Stretch()},
+                                                      Theme::Gap));
 
     _bind.Visible(sign, &Model::NotSubmitted);
     _bind.Visible(attach, &Model::NotSubmitted);
     _bind.Visible(hint, &Model::NotSubmitted);
     _bind.Text(hint, [](Model& submit) {
         return IsEditable(submit.Ticket()->Status)
-                   ? "Have the customer sign on screen, or attach a signed copy: a PDF or a picture, picked or dropped on this page."
+                   ? "Have the customer sign on screen, or attach a signed copy: a PDF or a picture, picked or dropped "
+                     "on this page."
                    : "Reset takes the signature off, so that the ticket can be edited again.";
     });
     _bind.Visible(open, &Model::HasFile);
@@ -140,9 +142,11 @@ QWidget* TicketSubmitPage::SubmissionCard()
     auto* submit = Make<Button>("SubmitTicketButton", "Submit", "send", ButtonKind::Primary);
     QWidget* addressField = Field("Customer's e-mail", address);
 
-    QWidget* card = Card("Submission",
-                         Column({Field("Description", Column({description, length}, 4)), Column({sendCopy, addressField}, 0), Stretch()}, 4),
-                         Row({print, submit}));
+    QWidget* card = Card(
+        "Submission",
+        Column({Field("Description", Column({description, length}, 4)), Column({sendCopy, addressField}, 0), Stretch()},
+               4),
+        Row({print, submit}));
 
     _bind.TwoWay(description, &Model::SubmitDescription, &Model::SetSubmitDescription);
     _bind.Text(length, [](Model& shown) { return LengthHint(shown.SubmitDescription()); });
@@ -189,7 +193,9 @@ Task<bool> TicketSubmitPage::OnNavigatingFrom(NavigationEventArgs)
         co_return true;
     // The next page must read the ticket with the document or signature that is being stored.
     co_await _viewModel->WhenIdle();
-    if (!co_await SaveChanges() && !co_await Prompts::MayLeave(this, "Ticket # " + _viewModel->Ticket()->TicketNumber.OrEmpty(), [this] { return SaveChanges(); }))
+    if (!co_await SaveChanges() &&
+        !co_await Prompts::MayLeave(this, "Ticket # " + _viewModel->Ticket()->TicketNumber.OrEmpty(),
+                                    [this] { return SaveChanges(); }))
         co_return false;
     if (const auto signing = _signing.lock(); signing && !signing->IsIdle()) {
         const Text earlier = signing->Ticket()->CustomerSignatureEncoded;
@@ -209,7 +215,8 @@ void TicketSubmitPage::OnNavigatedFrom()
 Task<bool> TicketSubmitPage::SaveChanges()
 {
     while (_viewModel->IsModified()) {
-        if (!co_await Prompts::Attempt(this, _viewModel->SaveChanges(), "Unable to save", "There was an error saving your ticket:"))
+        if (!co_await Prompts::Attempt(this, _viewModel->SaveChanges(), "Unable to save",
+                                       "There was an error saving your ticket:"))
             co_return false;
         CommitFocusedEditor(this);
     }
@@ -227,7 +234,8 @@ void TicketSubmitPage::ShowSignWindow()
     if (!App::Settings().UseAppWindow()) {
         Navigate(Pages::TicketSign, _viewModel->Ticket());
     } else if (!_windows.SwitchToOpenWindow()) {
-        const auto& signPage = static_cast<TicketSignPage&>(_windows.Open(*this, Pages::TicketSign, _viewModel->Ticket()));
+        const auto& signPage =
+            static_cast<TicketSignPage&>(_windows.Open(*this, Pages::TicketSign, _viewModel->Ticket()));
         _signing = signPage.ViewModel();
         On(&signPage, &TicketSignPage::SignatureUpdated, &TicketSubmitPage::SignatureUpdated);
     }
@@ -241,7 +249,8 @@ void TicketSubmitPage::SignatureUpdated(const Ref<FieldTicket>& ticket)
 Task<> TicketSubmitPage::Reset_OnClick()
 {
     // An open signature window would go on showing the names and strokes that are gone.
-    if (co_await Prompts::Attempt(this, _viewModel->ResetSignature(), "Unable to save", "There was an error resetting the signature:"))
+    if (co_await Prompts::Attempt(this, _viewModel->ResetSignature(), "Unable to save",
+                                  "There was an error resetting the signature:"))
         _windows.CloseWindowsIfOpen();
 }
 
