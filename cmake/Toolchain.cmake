@@ -23,6 +23,9 @@ endif()
 if(CMAKE_CXX_COMPILER_LAUNCHER STREQUAL "ccache")
     set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_SLOPPINESS=pch_defines,time_macros CCACHE_DEPEND=1 ccache)
 endif()
+# The sync process shares libraries with the application, and must not load the ones that only windows need.
+add_link_options(LINKER:--as-needed)
+
 if(VELQ_WERROR)
     add_compile_options(-Werror)
 endif()

@@ -19,9 +19,7 @@ Task<> Supervise([[maybe_unused]] std::shared_ptr<const void> owner, Task<> work
     try {
         co_await work;
     } catch (...) {
-        Log::Error("Unhandled Exception", std::current_exception());
-        if (failureHandler)
-            failureHandler(MessageOf(std::current_exception()));
+        ReportFailure(std::current_exception());
     }
     --launched;
 }
@@ -41,6 +39,22 @@ void Launch(std::shared_ptr<const void> owner, Task<> work)
 void Launch(std::shared_ptr<const void> owner, std::function<Task<>()> work)
 {
     Launch(std::move(owner), Invoke(std::move(work)));
+}
+
+void ReportFailure(const std::exception_ptr& failure, const QString& logMessage)
+{
+    Log::Error(logMessage, failure);
+    if (failureHandler)
+        failureHandler(MessageOf(failure));
+}
+
+void Guarded(const std::function<void()>& work)
+{
+    try {
+        work();
+    } catch (...) {
+        ReportFailure(std::current_exception());
+    }
 }
 
 void SetLaunchFailureHandler(std::function<void(const QString&)> handler)

@@ -36,6 +36,12 @@ void Launch(std::shared_ptr<const void> owner, Task<T> work)
     Launch(std::move(owner), [](Task<T> result) -> Task<> { co_await result; }(std::move(work)));
 }
 
+/// Logs a failure that has no caller left to take it, and shows it to the user.
+void ReportFailure(const std::exception_ptr& failure, const QString& logMessage = "Unhandled Exception");
+
+/// Runs code that Qt calls, through which no exception may pass, and reports its failure.
+void Guarded(const std::function<void()>& work);
+
 /// Who shows the failures of launched work. Without a handler they are only logged.
 void SetLaunchFailureHandler(std::function<void(const QString& message)> handler);
 

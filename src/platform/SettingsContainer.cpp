@@ -5,6 +5,7 @@
 #include "platform/Sqlite.h"
 
 #include <QFile>
+#include <QScopeGuard>
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
@@ -14,7 +15,7 @@ namespace Velq {
 namespace {
 
 template <class Work>
-auto Guarded(Work work)
+auto Translated(Work work)
 {
     try {
         return work();
@@ -47,7 +48,7 @@ SettingsContainer::SettingsContainer()
     if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFile::ReadOwner | QFile::WriteOwner))
         file.close();
 
-    Guarded([&] {
+    Translated([&] {
         _database = Sqlite::Open(file.fileName());
         Sqlite::EnableWriteAheadLogging(*_database);
         _database->exec("PRAGMA secure_delete = ON");
@@ -59,7 +60,7 @@ SettingsContainer::~SettingsContainer() = default;
 
 std::optional<SettingsContainer::Value> SettingsContainer::TryGet(const QString& key) const
 {
-    return Guarded([&]() -> std::optional<Value> {
+    return Translated([&]() -> std::optional<Value> {
         SQLite::Statement query(*_database, "SELECT Type, Value FROM Setting WHERE Key = ?");
         query.bind(1, key.toStdString());
         if (!query.executeStep())
@@ -71,7 +72,7 @@ std::optional<SettingsContainer::Value> SettingsContainer::TryGet(const QString&
 void SettingsContainer::Set(const QString& key, const Value& value)
 {
     const auto write = [&](const char* type, const auto& stored) {
-        Guarded([&] {
+        Translated([&] {
             SQLite::Statement statement(*_database, "INSERT OR REPLACE INTO Setting VALUES (?, ?, ?)");
             statement.bind(1, key.toStdString());
             statement.bind(2, type);
@@ -92,9 +93,16 @@ void SettingsContainer::Set(const QString& key, const Value& value)
         Remove(key);
 }
 
+void SettingsContainer::SetTransient(const QString& key, const Value& value)
+{
+    Translated([&] { _database->exec("PRAGMA synchronous = NORMAL"); });
+    const auto restore = qScopeGuard([&] { _database->tryExec("PRAGMA synchronous = FULL"); });
+    Set(key, value);
+}
+
 void SettingsContainer::Remove(const QString& key)
 {
-    Guarded([&] {
+    Translated([&] {
         SQLite::Statement statement(*_database, "DELETE FROM Setting WHERE Key = ?");
         statement.bind(1, key.toStdString());
         statement.exec();

@@ -4,6 +4,7 @@
 #include "platform/background/BackgroundTaskRegistry.h"
 #include "platform/background/RunJournal.h"
 #include "support/Hosts.h"
+#include "support/SyncProcess.h"
 #include "support/Testing.h"
 
 using namespace std::chrono_literals;
@@ -14,11 +15,6 @@ namespace {
 
 /// Stands for a host that ends before it has said a word.
 constexpr auto SilentHost = "/bin/true";
-
-QString StoredStatus()
-{
-    return SettingsContainer().Get<QString>(ConfigKeys::SyncStatusKey).value_or("");
-}
 
 TEST(BackgroundTasks, RegistrationsOutliveTheRegistry)
 {
@@ -67,7 +63,7 @@ TEST(BackgroundTasks, AHostThatNeverComesUpYieldsAFailedCompletion)
 
         ASSERT_TRUE(reports.WaitForCompletions(1));
         EXPECT_FALSE(triggered->IsRunning());
-        EXPECT_THAT(StoredStatus(), HasText("Sync Failed: ")) << host;
+        EXPECT_THAT(StoredSyncStatus(), HasText("Sync Failed: ")) << host;
     }
 }
 
@@ -86,7 +82,7 @@ TEST(BackgroundTasks, RunsThatCameAndWentBetweenTwoLooksAreReportedInOrder)
 
     ASSERT_TRUE(reports.WaitForCompletions(5));
     EXPECT_THAT(reports.Progress, ElementsAre(0, 100, 1, 100, 2, 100, 3, 100, 4, 100));
-    EXPECT_EQ(StoredStatus(), "");
+    EXPECT_EQ(StoredSyncStatus(), "");
 }
 
 } // namespace

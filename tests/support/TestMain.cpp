@@ -1,6 +1,6 @@
 #include "core/Task.h"
-#include "support/Await.h"
 #include "support/Hosts.h"
+#include "support/Testing.h"
 
 #include <QApplication>
 #include <QFile>
@@ -46,10 +46,14 @@ class FreshLocalFolder : public testing::EmptyTestEventListener
 int main(int argc, char** argv)
 {
     // The same on every machine: no display, no desktop services, one culture, and a zone that is not UTC.
-    qputenv("QT_QPA_PLATFORM", qEnvironmentVariable("VELQ_TEST_PLATFORM", "offscreen").toUtf8());
     qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
     const QTemporaryDir runtime;
     qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
+    Velq::Testing::WriteFile(runtime.filePath("screen.json"),
+                             R"({"screens": [{"name": "Test", "x": 0, "y": 0, "width": 1920, "height": 1080,
+                                              "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+    const QString offscreen = "offscreen:configfile=" + runtime.filePath("screen.json");
+    qputenv("QT_QPA_PLATFORM", qEnvironmentVariable("VELQ_TEST_PLATFORM", offscreen).toUtf8());
     qputenv("LC_ALL", "C.UTF-8");
     qputenv("TZ", "CST6CDT,M3.2.0,M11.1.0");
 

@@ -1,0 +1,103 @@
+#include "ui/controls/TextBox.h"
+
+#include "ui/theme/Theme.h"
+
+#include <QKeyEvent>
+#include <QScopedValueRollback>
+#include <QValidator>
+
+namespace Velq {
+namespace {
+
+class PredicateValidator final : public QValidator
+{
+public:
+    PredicateValidator(std::function<bool(const QString&)> accepts, QObject* parent)
+        : QValidator(parent), _accepts(std::move(accepts))
+    {}
+
+    State validate(QString& text, int&) const override { return _accepts(text) ? Acceptable : Invalid; }
+
+private:
+    std::function<bool(const QString&)> _accepts;
+};
+
+} // namespace
+
+TextBox::TextBox(WriteBack moment)
+{
+    connect(this, &QLineEdit::textEdited, this, [this, moment] {
+        _pending = true;
+        if (moment == WriteBack::OnEveryChange)
+            Commit();
+    });
+}
+
+void TextBox::SetValue(const Text& value)
+{
+    _pending = false;
+    if (text() == value.OrEmpty())
+        return;
+    setText(value.OrEmpty());
+    if (!hasFocus())
+        setCursorPosition(0);
+}
+
+void TextBox::Commit()
+{
+    if (std::exchange(_pending, false))
+        emit Edited();
+}
+
+void TextBox::SetBeforeTextChanging(std::function<bool(const QString&)> accepts)
+{
+    setValidator(new PredicateValidator(std::move(accepts), this));
+}
+
+void TextBox::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        Commit();
+    QLineEdit::keyPressEvent(event);
+}
+
+void TextBox::focusOutEvent(QFocusEvent* event)
+{
+    QLineEdit::focusOutEvent(event);
+    Commit();
+}
+
+TextArea::TextArea(int lines, WriteBack moment)
+{
+    setTabChangesFocus(true);
+    setViewportMargins(7, 5, 7, 5);
+    viewport()->setAutoFillBackground(false);
+    setFixedHeight(lines * fontMetrics().lineSpacing() + 3 * Theme::Gap);
+    connect(this, &QPlainTextEdit::textChanged, this, [this, moment] {
+        _pending = !_showing;
+        if (moment == WriteBack::OnEveryChange)
+            Commit();
+    });
+}
+
+void TextArea::SetValue(const Text& value)
+{
+    const QScopedValueRollback showing(_showing, true);
+    _pending = false;
+    if (toPlainText() != value.OrEmpty())
+        setPlainText(value.OrEmpty());
+}
+
+void TextArea::Commit()
+{
+    if (std::exchange(_pending, false))
+        emit Edited();
+}
+
+void TextArea::focusOutEvent(QFocusEvent* event)
+{
+    QPlainTextEdit::focusOutEvent(event);
+    Commit();
+}
+
+} // namespace Velq

@@ -1,0 +1,45 @@
+#include "views/account/LoadingPage.h"
+
+#include "services/App.h"
+#include "ui/controls/Progress.h"
+#include "views/account/WelcomeLayout.h"
+
+namespace Velq {
+
+LoadingPage::LoadingPage() : _bindMain(App::ViewModel())
+{
+    using Model = LoadingPageViewModel;
+    auto* ring = Make<ProgressRing>("LoadingProgressRing", 28);
+    auto* bar = Make<ProgressBar>("SyncProgressBar");
+    auto* message = Make<TextBlock>("SyncMessageLabel", "", TextStyle::Body, Tone::Muted)->Wrapped();
+    setLayout(WelcomeLayout(Column({Panel(Row({Grow(Title("Getting ready")), ring}), "HeaderGrid"), bar, message})));
+
+    _bind.Text(message, &Model::LoadingMessage);
+    _bind.OneWay(&Model::SyncProgress, [bar](unsigned progress) { bar->setValue(int(progress)); });
+    _bind.Visible(bar, &Model::IsSyncing);
+    _bindMain.Visible(ring, [](MainViewModel& main) { return main.IsOnline() || main.IsLoading(); });
+}
+
+Task<> LoadingPage::OnNavigatedTo(NavigationEventArgs)
+{
+    SubscribeToBackgroundSync(_viewModel);
+    On(App::ViewModel().get(), &MainViewModel::LookupDataUpdated, &LoadingPage::LoadDataOnCompleted);
+    _viewModel->BeginSync();
+    co_return;
+}
+
+Task<bool> LoadingPage::OnNavigatingFrom(NavigationEventArgs e)
+{
+    // Whoever signs out here must get to the login page, and not, when the run ends, to the dashboard.
+    if (!_viewModel->SyncComplete() && e.Mode != NavigationMode::Close && App::Settings().IsLoggedIn())
+        co_return false;
+    UnsubscribeFromBackgroundSync();
+    co_return true;
+}
+
+void LoadingPage::LoadDataOnCompleted()
+{
+    _viewModel->OnDataLoaded();
+}
+
+} // namespace Velq

@@ -1,0 +1,180 @@
+#include "views/shell/AppShell.h"
+
+#include "core/Log.h"
+#include "platform/BuildValues.h"
+#include "platform/Launcher.h"
+#include "services/App.h"
+#include "ui/navigation/ContentDialog.h"
+#include "ui/navigation/Page.h"
+#include "views/account/AuthenticationControl.h"
+#include "views/shell/StatusBar.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace Velq {
+namespace {
+
+constexpr int RailWidth = 27 * Theme::Gap;
+constexpr QSize OrdinarySize(1280, 800);
+
+/// A rail entry is selected by the navigation that it causes, if any, and not by the click.
+class MenuButton final : public Button
+{
+public:
+    using Button::Button;
+
+protected:
+    void nextCheckState() override {}
+};
+
+Button* LogoButton()
+{
+    auto* button = Make<Button>("LogoMenuItem", "", "", ButtonKind::Rail);
+    button->setLayout(Padded(Row({Make<Logo>("", 32, Tone::OnRail), Stretch()}), {6, 0, 0, 0}));
+    button->setAccessibleName("Open the web portal");
+    button->setToolTip(button->accessibleName());
+    return button;
+}
+
+} // namespace
+
+AppShell::AppShell() : frame(Make<Frame>("frame")), StatusPanel(Make<StatusBar>("StatusPanel"))
+{
+    setObjectName("LayoutRoot");
+    auto* logo = LogoButton();
+    auto* back = Make<Button>("BackButton", "Back", "arrow_back", ButtonKind::Rail);
+    back->SetLabelPosition(LabelPosition::Collapsed)->setEnabled(false);
+
+    auto* rail = Make<Surface>("NavView", Tone::Rail);
+    rail->setFixedWidth(RailWidth);
+    rail->setLayout(
+        Padded(Column(
+                   {
+                       Padded(Row({Grow(logo), back}, 0), {0, 0, 0, 2 * Theme::Gap}),
+                       AddMenuItem("DashboardMenuItem", DashboardLabel, "dashboard", Pages::Dashboard),
+                       AddMenuItem("OrderListMenuItem", OrderListLabel, "assignment", Pages::OrderList),
+                       AddMenuItem("TicketListMenuItem", TicketListLabel, "receipt_long", Pages::TicketList),
+                       AddMenuItem("TicketCreateMenuItem", TicketCreateLabel, "add_circle", Pages::TicketDetail),
+                       AddMenuItem("PricebookMenuItem", PricebookLabel, "menu_book", Pages::Pricebook),
+                       Stretch(),
+                       Make<AuthenticationControl>("AccountPanel"),
+                       AddMenuItem("SettingsItem", "Settings", "settings", Pages::Settings),
+                   },
+                   4),
+               {Theme::Gap, 14, Theme::Gap, Theme::Gap}));
+    setLayout(Row({rail, Grow(Column({Grow(frame), StatusPanel}, 0))}, 0));
+    Select(Pages::Dashboard);
+
+    connect(frame, &Frame::Navigated, back, [this, back] { back->setEnabled(frame->CanGoBack()); });
+    connect(frame, &Frame::Navigating, this, &AppShell::OnNavigatingToPage);
+    connect(back, &Button::clicked, this, &AppShell::NavigationView_BackRequested);
+    connect(logo, &Button::clicked, this, &AppShell::ViewVelqNavPaneButton_Tapped);
+}
+
+AppShell::~AppShell()
+{
+    delete _appWindow;
+}
+
+Button* AppShell::AddMenuItem(const char* name, const QString& label, const QString& icon, PageId page)
+{
+    auto* entry = Make<MenuButton>(name, label, icon, ButtonKind::Rail);
+    entry->setCheckable(true);
+    entry->setToolTip(label);
+    connect(entry, &Button::clicked, this, [this, page] { Guarded([&] { NavigationView_ItemInvoked(page); }); });
+    _menu.push_back({page, entry});
+    return entry;
+}
+
+void AppShell::Select(PageId page)
+{
+    if (std::ranges::find(_menu, page, &MenuItem::Page) == _menu.end())
+        return;
+    for (const MenuItem& item : _menu)
+        item.Entry->setChecked(item.Page == page);
+}
+
+void AppShell::UpdateStatus(const QString& strMessage, NotifyType type)
+{
+    StatusPanel->UpdateStatus(strMessage, type);
+}
+
+void AppShell::Navigate(PageId page, std::any parameter)
+{
+    frame->Navigate(page, std::move(parameter));
+}
+
+Task<> AppShell::ConfirmAsync(Confirmation question)
+{
+    const ContentDialog dialog{.Title = question.Title,
+                               .Content = question.Content,
+                               .PrimaryButtonText = question.PrimaryButtonText,
+                               .SecondaryButtonText = question.SecondaryButtonText,
+                               .PrimaryButtonCommand = question.PrimaryButtonCommand};
+    co_await dialog.ShowAsync(this);
+}
+
+void AppShell::OpenPricebookWindow()
+{
+    if (_appWindow)
+        return;
+    _appWindow = Make<AppWindow>("PricebookWindow");
+    auto* content = Make<Frame>("frame");
+    _appWindow->SetContent(content);
+    content->NavigationFailed = frame->NavigationFailed;
+    content->Navigate(Pages::Pricebook, {}, Transition::Suppress);
+    _appWindow->setGeometry(QGuiApplication::screens().first()->availableGeometry());
+
+    connect(_appWindow, &AppWindow::Closed, this, [this] {
+        std::exchange(_appWindow, nullptr)->deleteLater();
+        window()->raise();
+        window()->activateWindow();
+    });
+    _appWindow->Activate();
+}
+
+void AppShell::MaximizeWindowOnLoad(QWidget& mainWindow)
+{
+    const QSize screen = mainWindow.screen()->availableSize();
+    const bool maximized = App::Settings().StartWindowMaximized();
+    // The size too, for where no window manager acts on the state.
+    if (maximized)
+        mainWindow.resize(screen);
+    mainWindow.setWindowState(maximized ? Qt::WindowMaximized : Qt::WindowNoState);
+    if (!maximized)
+        mainWindow.resize(OrdinarySize.boundedTo(screen));
+}
+
+void AppShell::NavigationView_ItemInvoked(PageId page)
+{
+    if (!App::Settings().IsLoggedIn()) {
+        frame->Navigate(Pages::Login);
+    } else if (page == Pages::Pricebook && App::Settings().UsePricebookAppWindow()) {
+        OpenPricebookWindow();
+    } else if (page == frame->CurrentSourcePageType()) {
+        Select(page);
+    } else {
+        Log::Information("AppShell Navigation: " + page.ToString());
+        _chosen = page;
+        frame->Navigate(page);
+    }
+}
+
+void AppShell::NavigationView_BackRequested()
+{
+    frame->GoBack();
+}
+
+void AppShell::OnNavigatingToPage(const NavigationEventArgs& e)
+{
+    if (std::exchange(_chosen, {}) == e.SourcePageType || e.Mode == NavigationMode::Back)
+        Select(e.SourcePageType);
+}
+
+void AppShell::ViewVelqNavPaneButton_Tapped()
+{
+    Launcher::LaunchUri(QUrl(BuildValues::ProdUrl()));
+}
+
+} // namespace Velq

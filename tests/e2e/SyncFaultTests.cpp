@@ -1,0 +1,158 @@
+#include "SyncRig.h"
+#include "platform/LocalFolder.h"
+
+#include <csignal>
+
+using namespace testing;
+using namespace Velq::Practice;
+
+namespace Velq::Testing {
+namespace {
+
+struct Stage
+{
+    const char* Name;
+    Endpoint At;
+    /// What the run logs when the answer has come.
+    const char* Answered;
+    /// The endpoint that is asked just before it.
+    std::optional<Endpoint> Previous;
+};
+
+void PrintTo(const Stage& stage, std::ostream* out)
+{
+    *out << stage.Name;
+}
+
+/// Whatever befalls a run at one endpoint, the next good run must bring both sides to where they would be without it.
+class DisturbedSync : public TestWithParam<Stage>
+{
+protected:
+    void SetUp() override
+    {
+        _undisturbed = OutcomeOf("undisturbed", [](SyncRig&) {});
+    }
+
+    void ExpectRecoveryFrom(const QString& name, const std::function<void(SyncRig&)>& disturbedRun)
+    {
+        SCOPED_TRACE(name.toStdString());
+        QStringList extra = OutcomeOf(name, disturbedRun);
+        QStringList missing = _undisturbed;
+        missing.removeIf([&](const QString& line) { return extra.removeOne(line); });
+        EXPECT_TRUE(missing.isEmpty() && extra.isEmpty()) << "Missing:\n"
+                                                          << missing.mid(0, 5).join('\n').toStdString() << "\nExtra:\n"
+                                                          << extra.mid(0, 5).join('\n').toStdString();
+    }
+
+    static void ExpectFailedRun()
+    {
+        EXPECT_EQ(RunSync(), 1);
+        EXPECT_THAT(StoredSyncStatus(), HasText("Sync Failed: "));
+        EXPECT_FALSE(StoredLastSync());
+    }
+
+private:
+    QStringList OutcomeOf(const QString& name, const std::function<void(SyncRig&)>& disturbedRun)
+    {
+        const ScopedVariable folder("VELQ_DATA_DIR", LocalFolder::FilePath(name));
+        SyncRig rig(_company);
+        const Guid ticket = rig.AddPendingTicket(1);
+        disturbedRun(rig);
+
+        rig.Server.ClearFaults();
+        EXPECT_EQ(RunSync(), 0);
+        EXPECT_EQ(rig.StoredStatusOf(ticket), RemoteTicketStatus::Submitted);
+        EXPECT_THAT(rig.Server.Office().Files(), SizeIs(1));
+        // An uploaded ticket comes back with its rows' ids one run later, which may have been the good run or be this.
+        EXPECT_EQ(RunSync(), 0);
+        return rig.Contents();
+    }
+
+    const CompanyData _company = SampleCompany();
+    QStringList _undisturbed;
+};
+
+TEST_P(DisturbedSync, ARequestThatDoesNotGetThrough)
+{
+    const Endpoint at = GetParam().At;
+    const std::optional<Endpoint> previous = GetParam().Previous;
+    for (const Fault fault : {Fault::DroppedConnection, Fault::ServerError, Fault::CaptivePortal, Fault::Refusal}) {
+        ExpectRecoveryFrom(QString("fault %1").arg(int(fault)), [&](SyncRig& rig) {
+            rig.Server.Fail(at, fault);
+            ExpectFailedRun();
+        });
+    }
+
+    ExpectRecoveryFrom("refused connection", [&](SyncRig& rig) {
+        const QObject whileDisturbed;
+        QObject::connect(&rig.Server, &PracticeServer::RequestReceived, &whileDisturbed, [&](Endpoint endpoint) {
+            if (endpoint == previous)
+                rig.Server.StopListening();
+        });
+        if (!previous)
+            rig.Server.StopListening();
+        ExpectFailedRun();
+        EXPECT_EQ(rig.Count(at), 0);
+    });
+}
+
+TEST_P(DisturbedSync, ASpoiltAnswer)
+{
+    const Endpoint at = GetParam().At;
+    for (const Fault fault : {Fault::LostAnswer, Fault::CutOffJson, Fault::WrongTypes, Fault::DeepNesting}) {
+        ExpectRecoveryFrom(QString("fault %1").arg(int(fault)), [&](SyncRig& rig) {
+            rig.Server.Fail(at, fault);
+            // The server has the file, and any answer but a plain no says so.
+            if (at == Endpoint::SubmitFile && fault != Fault::LostAnswer)
+                EXPECT_EQ(RunSync(), 0);
+            else
+                ExpectFailedRun();
+        });
+    }
+}
+
+TEST_P(DisturbedSync, AKilledHost)
+{
+    const Endpoint at = GetParam().At;
+    const auto kill = [&](SyncRig& rig, SyncProcess& run) {
+        run.Signal(SIGKILL);
+        EXPECT_EQ(run.Wait(), -1);
+        EXPECT_NE(StoredSyncStatus(), "Sync Complete!");
+        EXPECT_FALSE(StoredLastSync());
+        ASSERT_TRUE(Eventually([&] { return rig.Server.Held(at) == 0; }));
+        rig.Server.Release(at);
+    };
+
+    for (const auto hold : {&PracticeServer::Hold, &PracticeServer::HoldAnswers}) {
+        ExpectRecoveryFrom(hold == &PracticeServer::Hold ? "unheard" : "unanswered", [&](SyncRig& rig) {
+            (rig.Server.*hold)(at);
+            SyncProcess run;
+            ASSERT_TRUE(rig.Reaches(at));
+            kill(rig, run);
+        });
+    }
+
+    // Somewhere in the writing of what came back. Held at the last request, the run cannot be over by then.
+    if (at == Endpoint::SubmitFile)
+        return;
+    ExpectRecoveryFrom("writing", [&](SyncRig& rig) {
+        rig.Server.Hold(Endpoint::SubmitFile);
+        SyncProcess run;
+        ASSERT_TRUE(Eventually([&] { return run.Output().contains(GetParam().Answered); }));
+        kill(rig, run);
+        ASSERT_TRUE(Eventually([&] { return rig.Server.Held(Endpoint::SubmitFile) == 0; }));
+        rig.Server.Release(Endpoint::SubmitFile);
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    At, DisturbedSync,
+    Values(Stage{"GetData", Endpoint::GetData, "Processing Data"},
+           Stage{"GetOrders", Endpoint::GetOrders, "Processing Job Orders", Endpoint::GetData},
+           Stage{"GetTickets", Endpoint::GetTickets, "Processing Field Tickets", Endpoint::GetOrders},
+           Stage{"SubmitTickets", Endpoint::SubmitTickets, "Updating Ticket", Endpoint::GetTickets},
+           Stage{"SubmitFile", Endpoint::SubmitFile, "Processing File", Endpoint::SubmitTickets}),
+    PrintToStringParamName());
+
+} // namespace
+} // namespace Velq::Testing

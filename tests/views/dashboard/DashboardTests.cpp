@@ -1,0 +1,109 @@
+#include "harness/AppTest.h"
+#include "platform/ConfigKeys.h"
+#include "store/Schema.h"
+
+#include <QProgressBar>
+
+namespace Velq {
+namespace {
+
+using namespace Testing;
+using Practice::Endpoint;
+
+class Dashboard : public AppTest
+{
+protected:
+    void SetUp() override { StartInTheField(); }
+
+    void GoOnline()
+    {
+        Network.SetOnline(true);
+        Find("OnlineIndicator");
+    }
+
+    static bool Says(const char* start)
+    {
+        return Eventually([&] { return TextOf("SyncMessageLabel").startsWith(start); });
+    }
+
+    static bool IsIdle() { return Find("SyncButton")->isEnabled() && !IsShown("SyncProgressBar"); }
+};
+
+TEST_F(Dashboard, ASyncAskedForOfflineWaitsForTheNetwork)
+{
+    EXPECT_TRUE(IsShown("OfflineIndicator"));
+    EXPECT_TRUE(Says("Last Sync: "));
+    Click("SyncButton");
+    EXPECT_TRUE(Says("Waiting for an internet connection"));
+    EXPECT_TRUE(IsIdle());
+
+    GoOnline();
+    EXPECT_TRUE(Says("Synced: "));
+    EXPECT_TRUE(IsIdle());
+}
+
+TEST_F(Dashboard, AFailedRunStaysFailedAndAVisitShowsARunOnlyWhileThereIsOne)
+{
+    GoOnline();
+    Server.Hold(Endpoint::GetOrders);
+    Click("SyncButton");
+    EXPECT_FALSE(IsIdle());
+    ASSERT_TRUE(
+        Eventually([&] { return Server.Held(Endpoint::GetOrders) && LogText().contains("Sync Progress: 27"); }));
+    Open(Pages::Dashboard);
+    EXPECT_TRUE(Says("Loading Job Orders"));
+    EXPECT_EQ(Find<QProgressBar>("SyncProgressBar")->value(), 25);
+    Inspect(&MainWindow(), "dashboard-syncing");
+
+    Server.Fail(Endpoint::GetTickets, Practice::Fault::ServerError);
+    Server.Release(Endpoint::GetOrders);
+    ASSERT_TRUE(Eventually([] { return LogText().contains("Data Sync Completed!"); }));
+    EXPECT_TRUE(Says("Sync Failed: "));
+    EXPECT_TRUE(IsIdle());
+
+    for (const char* status : {"Sync Failed: no answer", "Processing Data"}) {
+        App::Settings().Container().Set(ConfigKeys::SyncStatusKey, QString(status));
+        Open(Pages::Dashboard);
+        EXPECT_TRUE(Says(status));
+        EXPECT_TRUE(IsIdle());
+    }
+}
+
+TEST_F(Dashboard, AFailedLoadIsShownAndTheRestStillLoads)
+{
+    Database(Schema::DatabasePath()).Execute("DROP TABLE JobOrder");
+    Open(Pages::Dashboard);
+    EXPECT_THAT(StatusMessage(), HasText("no such table"));
+    EXPECT_THAT(LogText(), HasText("Error Loading Dashboard Orders"));
+    EXPECT_FALSE(CellsOf("DraftTicketGrid", "Status").isEmpty());
+    Inspect(&MainWindow(), "dashboard-error");
+}
+
+TEST_F(Dashboard, HeadersSortAndEachGestureOpensTheSelectedRow)
+{
+    ClickHeader("OpenOrderGrid", "Order #");
+    ClickHeader("OpenOrderGrid", "Order #");
+    EXPECT_TRUE(std::ranges::is_sorted(CellsOf("OpenOrderGrid", "Order #"), std::greater()));
+
+    ClickRow("OpenOrderGrid", 0);
+    ClickRowMenu("OpenOrderGrid", -1, "ViewOrderItem");
+    EXPECT_EQ(MainFrame().CurrentSourcePageType(), Pages::Dashboard);
+
+    const std::tuple<PageId, Transition, std::function<void()>> gestures[] = {
+        {Pages::OrderDetail, Transition::Default, [] { DoubleClickRow("OpenOrderGrid", 1); }},
+        {Pages::OrderDetail, Transition::Default, [] { ClickRow("OpenOrderGrid", 1), Press(Qt::Key_Space); }},
+        {Pages::OrderDetail, Transition::DrillIn, [] { ClickRowMenu("OpenOrderGrid", 1, "CreateTicketItem"); }},
+        {Pages::TicketDetail, Transition::Default, [] { ClickRow("DraftTicketGrid", 0), Press(Qt::Key_Return); }},
+        {Pages::TicketDetail, Transition::DrillIn, [] { ClickRowMenu("DraftTicketGrid", 0, "ViewTicketItem"); }},
+    };
+    for (const auto& [page, transition, gesture] : gestures) {
+        gesture();
+        WaitForPage(page);
+        EXPECT_EQ(MainFrame().LastTransition(), transition);
+        Click("BackButton");
+        WaitForPage(Pages::Dashboard);
+    }
+}
+
+} // namespace
+} // namespace Velq
