@@ -4,6 +4,11 @@
 #include "views/account/LoadingPage.h"
 #include "views/account/LoginPage.h"
 #include "views/dashboard/DashboardPage.h"
+#include "views/tickets/TicketDetailPage.h"
+#include "views/tickets/TicketEmployeePage.h"
+#include "views/tickets/TicketEquipmentPage.h"
+#include "views/tickets/TicketHoursPage.h"
+#include "views/tickets/TicketLineItemPage.h"
 
 namespace Velq {
 
@@ -12,6 +17,11 @@ void RegisterPages()
     Frame::Register<LoginPage>(Pages::Login);
     Frame::Register<LoadingPage>(Pages::Loading);
     Frame::Register<DashboardPage>(Pages::Dashboard);
+    Frame::Register<TicketDetailPage>(Pages::TicketDetail);
+    Frame::Register<TicketEmployeePage>(Pages::TicketEmployee);
+    Frame::Register<TicketEquipmentPage>(Pages::TicketEquipment);
+    Frame::Register<TicketHoursPage>(Pages::TicketHours);
+    Frame::Register<TicketLineItemPage>(Pages::TicketLineItem);
 }
 
 } // namespace Velq
