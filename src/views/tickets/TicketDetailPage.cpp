@@ -99,6 +99,7 @@ void TicketDetailPage::SetViewModel(const Ref<TicketViewModel>& value)
 
 Task<> TicketDetailPage::OnNavigatedTo(NavigationEventArgs e)
 {
+    _printer.Register();
     try {
         co_await Load(e.ParameterAs<Guid>());
     } catch (...) {
@@ -150,6 +151,7 @@ void TicketDetailPage::OnNavigatedFrom()
 {
     if (_viewModel)
         _viewModel->UnsubscribeFromRowUpdates();
+    _printer.Unregister();
     _rowEditors.CloseWindowsIfOpen();
 }
 
@@ -186,7 +188,8 @@ Task<> TicketDetailPage::SaveAndOpen(PageId page)
 
 Task<> TicketDetailPage::SaveButton_Click()
 {
-    co_await Save(SaveFailure);
+    if (co_await Save(SaveFailure))
+        _printer.Prepare(_viewModel->Model());
 }
 
 Task<> TicketDetailPage::DeleteButton_Click()
@@ -232,7 +235,7 @@ Task<> TicketDetailPage::CloneButton_Click()
 
 Task<> TicketDetailPage::Print_OnClick()
 {
-    co_return;
+    return _printer.PrintAsync(_viewModel->Model());
 }
 
 Task<> TicketDetailPage::RefreshButton_Click()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "print/TicketPrinter.h"
 #include "services/Pages.h"
 #include "ui/Bindings.h"
 #include "ui/controls/Progress.h"
@@ -65,6 +66,7 @@ private:
     Ref<TicketViewModel> _viewModel;
     Bindings<TicketViewModel> _bind;
     SecondaryWindows _rowEditors;
+    TicketPrinter _printer{this};
     /// False while the store has no header that rows could belong to.
     bool _isStored = false;
     bool _isDeleted = false;
