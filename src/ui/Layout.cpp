@@ -96,6 +96,13 @@ QLayout* Flow(const std::vector<QWidget*>& widgets, int spacing)
 QLayout* Form(int columns, const LayoutItems& fields)
 {
     auto* grid = MakeLayout<QGridLayout>(2 * Theme::Gap);
+    // Qt leaves no gap before a column in which no widget begins, which would shift one form against the next.
+    for (int column = 0; column < columns; ++column) {
+        auto* keeper = Make<QWidget>("");
+        keeper->setAttribute(Qt::WA_TransparentForMouseEvents);
+        keeper->setFixedHeight(0);
+        grid->addWidget(keeper, 0, column);
+    }
     int cell = 0;
     for (const LayoutItem& field : fields) {
         const int span = std::clamp(field.Share, 1, columns);
