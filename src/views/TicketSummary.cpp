@@ -38,7 +38,7 @@ QWidget* TicketSummary::Fact(const char* name, const QString& caption, Read read
     auto* value = Make<TextBlock>(name, "", TextStyle::Strong)->Wrapped();
     _show.emplace_back(
         [value, read = std::move(read)](const FieldTicket& ticket) { value->setText(read(ticket).OrEmpty()); });
-    return Field(caption, value);
+    return Panel(Column({Field(caption, value), Stretch()}, 0));
 }
 
 QWidget* TicketSummary::Flag(const char* name, const QString& label, bool FieldTicket::*member)

@@ -62,6 +62,11 @@ TEST(InkFile, RefusesStrokesThatNoPadCouldHaveMade)
     EXPECT_EQ(InkFile::Decode(fileWith(1, 10)).size(), 1);
     for (const auto& [count, x] : {std::pair(0U, 10.0), {2, 10}, {0xffff'ffff, 10}, {1, 1e18}, {1, -1}, {1, NAN}})
         EXPECT_TRUE(InkFile::Decode(fileWith(count, x)).empty()) << count << ' ' << x;
+
+    InkStroke endless;
+    for (int sweep = 0; sweep < 600; ++sweep)
+        endless.Points.push_back({{sweep % 2 * 1000.0, 10}});
+    EXPECT_TRUE(InkFile::Decode(InkFile::Encode({endless})).empty());
 }
 
 } // namespace

@@ -18,8 +18,9 @@ namespace {
 // big-endian. A GIF's application identifier has eight letters and three more, here the version.
 constexpr QByteArrayView ApplicationId = "VELQ-INK1.0";
 constexpr int SubBlockSize = 255;
-/// Minutes of drawing, and still quick to paint.
+// Minutes of drawing, and still quick to paint.
 constexpr std::size_t MostPoints = 50'000;
+constexpr double MostLength = 500 * InkPadSize.width();
 constexpr int Margin = 8;
 constexpr int ShadeBits = 4;
 constexpr int Shades = 1 << ShadeBits;
@@ -36,6 +37,16 @@ QByteArray Pack(const std::vector<InkStroke>& strokes)
     QByteArray checksum;
     QDataStream(&checksum, QIODevice::WriteOnly) << qChecksum(body);
     return checksum + body;
+}
+
+double LengthOf(const std::vector<InkStroke>& strokes)
+{
+    double length = 0;
+    for (const InkStroke& stroke : strokes) {
+        for (std::size_t index = 1; index < stroke.Points.size(); ++index)
+            length += QLineF(stroke.Points[index - 1].Position, stroke.Points[index].Position).length();
+    }
+    return length;
 }
 
 std::vector<InkStroke> Unpack(const QByteArray& block)
@@ -62,7 +73,7 @@ std::vector<InkStroke> Unpack(const QByteArray& block)
                 return {};
         }
     }
-    return strokes;
+    return LengthOf(strokes) <= MostLength ? strokes : std::vector<InkStroke>();
 }
 
 QImage Render(const std::vector<InkStroke>& strokes)

@@ -49,7 +49,7 @@ void DropArea::ShowFeedback(const QString& caption, bool highlighted)
     _highlighted = highlighted;
     _cover->Caption->setText(caption);
     _cover->Caption->SetTone(highlighted ? Tone::Accent : Tone::Danger);
-    _cover->setGeometry(visibleRegion().boundingRect());
+    _cover->setGeometry(rect());
     _cover->setVisible(!caption.isEmpty());
 }
 

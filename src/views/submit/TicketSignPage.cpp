@@ -45,8 +45,7 @@ TicketSignPage::TicketSignPage() : SignatureCanvas(Make<InkCanvas>("SignatureCan
     auto* commands = Make<CommandBar>("mainCommandBar");
     auto* close = commands->Add("CloseButton", "Close", "close");
     auto* save = commands->Add("SaveButton", "Save", "save");
-    QWidget* content =
-        Panel(Column({Grow(Row({Grow(Review()), Align(Totals(), Qt::AlignTop)}, 2 * Theme::Gap)), SignatureCard()}));
+    QWidget* content = Panel(Column({Grow(Row({Grow(Review()), Totals()}, 2 * Theme::Gap)), SignatureCard()}));
 
     Compose({
         .Heading = title,
@@ -72,8 +71,7 @@ QWidget* TicketSignPage::Review()
     auto* lines = LineGrid();
     QWidget* review = Scrolling(Column({
         summary,
-        Card("", Column({Panel(Field("Work description", work), "WorkDescriptionPanel"), lines})),
-        Stretch(),
+        Grow(Card("", Column({Panel(Field("Work description", work), "WorkDescriptionPanel"), lines, Stretch()}))),
     }));
     review->setObjectName("orderBody");
 
@@ -90,15 +88,17 @@ QWidget* TicketSignPage::Totals()
         _bind.Text(value, get);
         return Row({Label(caption, TextStyle::Body, Tone::Muted), Grow(value)}, 2 * Theme::Gap);
     };
-    QWidget* card = Card("", Column({
-                                 amount("SubTotalText", "Sub-total", TextStyle::Strong,
-                                        [](Model& sign) { return Format::Plain(sign.SubTotal()); }),
-                                 amount("DiscountText", "Discount", TextStyle::Strong, &Model::DiscountAmount),
-                                 Rule(),
-                                 amount("TotalText", "Total", TextStyle::Subtitle,
-                                        [](Model& sign) { return Format::Plain(sign.Total()); }),
-                             }));
+    QWidget* card = Card("Totals", Column({
+                                       Stretch(),
+                                       amount("SubTotalText", "Sub-total", TextStyle::Strong,
+                                              [](Model& sign) { return Format::Plain(sign.SubTotal()); }),
+                                       amount("DiscountText", "Discount", TextStyle::Strong, &Model::DiscountAmount),
+                                       Rule(),
+                                       amount("TotalText", "Total", TextStyle::Subtitle,
+                                              [](Model& sign) { return Format::Plain(sign.Total()); }),
+                                   }));
     card->setObjectName("Footer");
+    card->setMinimumWidth(23 * Theme::Gap);
     return card;
 }
 

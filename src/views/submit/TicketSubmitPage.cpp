@@ -48,13 +48,16 @@ TicketSubmitPage::TicketSubmitPage()
     auto* status = Make<Badge>("StatusBadge");
     auto* ring = Make<ProgressRing>("OrderLoadingProgressRing");
     auto* summary = Make<TicketSummary>("HeaderPanel");
-    PageGrid = Make<DropArea>("PageGrid",
-                              Column({summary, SubmitChecks(_bind), Form(2, {SignatureCard(), SubmissionCard()})}));
+    QWidget* body =
+        Scrolling(Column({summary, SubmitChecks(_bind), Form(2, {SignatureCard(), SubmissionCard()}), Stretch()}));
+    body->setObjectName("orderBody");
+    PageGrid = Make<DropArea>("PageGrid", body);
 
     Compose({
         .Heading = Row({title, status, Stretch()}, 2 * Theme::Gap),
         .Commands = Commands(),
-        .Body = Panel(Column({Align(ring, Qt::AlignHCenter), PageGrid}), "orderBody"),
+        .Body = Column({Align(ring, Qt::AlignHCenter), Grow(PageGrid)}),
+        .Scrolls = false,
     });
 
     _bind.Text(title, [](Model& submit) { return "Submit ticket # " + submit.Ticket()->TicketNumber.OrEmpty(); });
@@ -136,17 +139,16 @@ QWidget* TicketSubmitPage::SubmissionCard()
 {
     auto* sendCopy = Make<CheckBox>("SendCustomerEmailBox", "E-mail the customer a copy");
     auto* address = Make<TextBox>("CustomerEmailBox", WriteBack::OnEveryChange);
-    auto* description = Make<TextArea>("SubmitDescriptionBox", 2, WriteBack::OnEveryChange);
+    auto* description = Make<TextArea>("SubmitDescriptionBox", 3, WriteBack::OnEveryChange);
     auto* length = Make<TextBlock>("DescriptionHint", "", TextStyle::Caption, Tone::Muted);
     auto* print = Make<Button>("PrintButton", "Print", "print");
     auto* submit = Make<Button>("SubmitTicketButton", "Submit", "send", ButtonKind::Primary);
     QWidget* addressField = Field("Customer's e-mail", address);
 
-    QWidget* card = Card(
-        "Submission",
-        Column({Field("Description", Column({description, length}, 4)), Column({sendCopy, addressField}, 0), Stretch()},
-               4),
-        Row({print, submit}));
+    QWidget* card =
+        Card("Submission", Column({Field("Description", Column({description, length}, 4)),
+                                   Column({sendCopy, addressField}, 0), Stretch(), Row({Stretch(), print, submit})},
+                                  Theme::Gap));
 
     _bind.TwoWay(description, &Model::SubmitDescription, &Model::SetSubmitDescription);
     _bind.Text(length, [](Model& shown) { return LengthHint(shown.SubmitDescription()); });

@@ -76,6 +76,7 @@ TEST_F(KpiScreen, IsAnsweredSavedAndReopened)
     Click("SaveButton");
     Settle();
     EXPECT_FALSE(Find("SaveButton")->isEnabled());
+    EXPECT_FALSE(InSection(2, "DetailValue")->visibleRegion().isEmpty()) << "saving must not scroll the page";
 
     Reopen();
     EXPECT_FALSE(IsChecked("OnTime") || Find("SaveButton")->isEnabled());

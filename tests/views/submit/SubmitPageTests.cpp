@@ -287,6 +287,7 @@ TEST_F(SubmitScreen, TheOptionsExcludeEachOtherAndSigningWorksInTheFrame)
     Fill("UnsignedReasonBox", "Company man had left\n");
     EXPECT_TRUE(SignatureSays("Skipped: Company man had left"));
     EXPECT_FALSE(Find("SendSignatureEmailBox")->isEnabled());
+    MainWindow().resize(MainWindow().minimumSize());
     Inspect(&MainWindow(), "submit-unsigned");
 
     App::Settings().SetUseAppWindow(false);
@@ -295,6 +296,7 @@ TEST_F(SubmitScreen, TheOptionsExcludeEachOtherAndSigningWorksInTheFrame)
     EXPECT_EQ(CellsOf("LineItemGrid", "Total").size(), 4);
     Scribble();
     Inspect(&MainWindow(), "sign-in-frame");
+
     Click("SaveButton");
     WaitForPage(Pages::TicketSubmit);
     EXPECT_TRUE(SignatureSays("Ticket Signed"));
