@@ -60,6 +60,7 @@ Task<> VelqSyncTask::Start()
             co_return;
         }
         _settings = std::make_unique<SettingsContainer>();
+        _usesProdServer = RemoteDataService::UsesProdServer(*_settings);
         GetLastSyncDate();
     } catch (...) {
         Log::Error("The run cannot start", std::current_exception());
@@ -110,6 +111,14 @@ RemoteDataService* VelqSyncTask::BeginPhase(int overallStep)
         Stop(false);
         return nullptr;
     }
+    try {
+        // The token, and the ids of what was merged so far, are the first server's.
+        if (RemoteDataService::UsesProdServer(*_settings) != _usesProdServer)
+            throw Error("The server was changed during the run.");
+    } catch (const Error& failure) {
+        Fail(failure.Message());
+        return nullptr;
+    }
     _overallStep = overallStep;
     _driver = New<RemoteDataService>();
     connect(_driver.get(), &RemoteDataService::OnProgressUpdate, this, &VelqSyncTask::NotifyCurrentProgress);
@@ -140,7 +149,7 @@ void VelqSyncTask::NotifyCurrentProgress(const RemoteDataProgress& progress)
 {
     Log::Information(progress.Message);
     try {
-        _settings->Set(ConfigKeys::SyncStatusKey, progress.Message);
+        _settings->SetTransient(ConfigKeys::SyncStatusKey, progress.Message);
     } catch (const Error&) {
         // No reason to keep a ticket from the server.
         Log::Error("The sync status cannot be written", std::current_exception());
