@@ -137,7 +137,10 @@ QWidget* Panel(const LayoutItem& content, const char* name)
 
 QWidget* Field(const QString& caption, const LayoutItem& content)
 {
-    QWidget* field = Panel(Column({Label(caption, TextStyle::Caption, Tone::Muted), content, Stretch(0)}, 4));
+    // Of fixed height, so that the captions of a row line up even where one field is taller.
+    TextBlock* label = Label(caption, TextStyle::Caption, Tone::Muted);
+    label->setSizePolicy(label->sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
+    QWidget* field = Panel(Column({label, content, Stretch(0)}, 4));
     for (QWidget* input : field->findChildren<QWidget*>()) {
         if (input->focusPolicy() != Qt::NoFocus && input->accessibleName().isEmpty())
             input->setAccessibleName(caption);

@@ -64,7 +64,9 @@ CrewRow::CrewRow(const Ref<Member>& member, Ref<ICommand> editCommand, bool edit
 QWidget* CrewRow::Heading()
 {
     const auto caption = [](const char* text) { return Label(text, TextStyle::Caption, Tone::Muted); };
-    return Panel(Column({Columns(caption("Employee"), caption("Job type"), caption("Shifts worked")), Rule()}, 0),
+    auto* underline = Make<Surface>("", Tone::Outline);
+    underline->setFixedHeight(1);
+    return Panel(Column({Columns(caption("Employee"), caption("Job type"), caption("Shifts worked")), underline}, 0),
                  "DefaultEmployeeHeader");
 }
 

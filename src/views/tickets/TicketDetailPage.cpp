@@ -13,6 +13,7 @@
 #include "views/tickets/TicketTotalsBar.h"
 
 #include <QScopeGuard>
+#include <QScrollBar>
 
 namespace Velq {
 namespace {
@@ -21,6 +22,25 @@ using Ticket = TicketViewModel;
 
 constexpr auto SaveFailure = "There was an error saving your ticket:";
 constexpr auto SaveFailureOnTheWay = "There was an error saving the Field Ticket:";
+
+/// The page's parameter when the history leads back to it: the ticket it showed, even if it was opened to start one.
+struct Bookmark
+{
+    Guid TicketId;
+    int ScrollPosition = 0;
+};
+
+/// The page grows to its full height over several turns of the event loop.
+void ScrollOnceLaidOut(QScrollBar& bar, int position)
+{
+    auto* waiting = new QObject(&bar);
+    QObject::connect(&bar, &QScrollBar::actionTriggered, waiting, &QObject::deleteLater);
+    QObject::connect(&bar, &QScrollBar::rangeChanged, waiting, [&bar, position, waiting] {
+        bar.setValue(position);
+        if (bar.value() == position)
+            waiting->deleteLater();
+    });
+}
 
 QString NameOf(const Ticket& ticket)
 {
@@ -100,8 +120,11 @@ void TicketDetailPage::SetViewModel(const Ref<TicketViewModel>& value)
 Task<> TicketDetailPage::OnNavigatedTo(NavigationEventArgs e)
 {
     _printer.Register();
+    const auto* bookmark = std::any_cast<Bookmark>(&e.Parameter);
+    if (bookmark)
+        ScrollOnceLaidOut(ScrollBar(), bookmark->ScrollPosition);
     try {
-        co_await Load(e.ParameterAs<Guid>());
+        co_await Load(bookmark ? bookmark->TicketId : e.ParameterAs<Guid>());
     } catch (...) {
         Log::Error("Unable to open the ticket", std::current_exception());
         OrderLoadingProgressRing->hide();
@@ -142,9 +165,19 @@ Task<> TicketDetailPage::StartTicket(Ref<FieldTicket> ticket)
 
 Task<bool> TicketDetailPage::OnNavigatingFrom(NavigationEventArgs)
 {
-    if (!_viewModel || !_viewModel->CanRevert())
+    if (!_viewModel)
         co_return true;
-    co_return co_await Prompts::MayLeave(this, NameOf(*_viewModel), [this] { return SaveBeforeLeaving(); });
+    if (_viewModel->CanRevert() &&
+        !co_await Prompts::MayLeave(this, NameOf(*_viewModel), [this] { return SaveBeforeLeaving(); }))
+        co_return false;
+    if (Frame() && !_viewModel->Id().isNull())
+        Frame()->SetCurrentParameter(Bookmark{_viewModel->Id(), ScrollBar().value()});
+    co_return true;
+}
+
+QScrollBar& TicketDetailPage::ScrollBar() const
+{
+    return *findChild<QScrollArea*>({}, Qt::FindDirectChildrenOnly)->verticalScrollBar();
 }
 
 void TicketDetailPage::OnNavigatedFrom()
@@ -157,11 +190,7 @@ void TicketDetailPage::OnNavigatedFrom()
 
 Task<bool> TicketDetailPage::Save(QString firstLine)
 {
-    Task<> saving = _viewModel->SaveTicketAsync();
-    // The ticket has its id by now. Coming back to this page must show it, and not start another.
-    if (Frame())
-        Frame()->SetCurrentParameter(_viewModel->Id());
-    const bool saved = co_await Prompts::Attempt(this, std::move(saving), "Unable to save", firstLine);
+    const bool saved = co_await Prompts::Attempt(this, _viewModel->SaveTicketAsync(), "Unable to save", firstLine);
     _isStored = _isStored || saved;
     co_return saved;
 }

@@ -34,6 +34,7 @@ private:
     void SetViewModel(const Ref<TicketViewModel>& value);
     Task<> Load(Guid id);
     Task<> StartTicket(Ref<FieldTicket> ticket);
+    QScrollBar& ScrollBar() const;
 
     /// Shows a failure under `firstLine`, and says whether the ticket was saved.
     Task<bool> Save(QString firstLine);

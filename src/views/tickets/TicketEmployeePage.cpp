@@ -15,7 +15,7 @@ TicketEmployeePage::TicketEmployeePage()
     jobType->SetPlaceholder("Choose a job type");
 
     ComposeEditor("Crew member", "crew member",
-                  Card("", Form(1, {Field("Employee", employee), Field("Job type", jobType)})));
+                  Card("", Form(1, {Field("Employee", employee), Field("Job type", jobType)})), employee);
 
     employee->SetItems(&App::ViewModel()->Employee());
     jobType->SetItems(&App::ViewModel()->JobTypes());

@@ -11,7 +11,7 @@ class TicketEmployeePage final : public TicketRowPage<FieldTicketEmployeeViewMod
 public:
     TicketEmployeePage();
 
-    QSize PreferredWindowSize() const override { return {560, 400}; }
+    QSize PreferredWindowSize() const override { return {560, 344}; }
 };
 
 } // namespace Velq

@@ -17,7 +17,8 @@ TicketEquipmentPage::TicketEquipmentPage()
 
     ComposeEditor(
         "Equipment", "equipment",
-        Card("", Form(1, {Field("Category", category), Field("Unit", item), Field("Description", description)})));
+        Card("", Form(1, {Field("Category", category), Field("Unit", item), Field("Description", description)})),
+        category);
 
     category->SetItems(&App::ViewModel()->Categories());
     _bind.TwoWay(category, &Unit::Category, &Unit::SetCategory);

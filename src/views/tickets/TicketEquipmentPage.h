@@ -11,7 +11,7 @@ class TicketEquipmentPage final : public TicketRowPage<FieldTicketEquipmentViewM
 public:
     TicketEquipmentPage();
 
-    QSize PreferredWindowSize() const override { return {560, 480}; }
+    QSize PreferredWindowSize() const override { return {560, 424}; }
 
 private:
     void OnOpened() override { ViewModel()->OnLoaded(); }

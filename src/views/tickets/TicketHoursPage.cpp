@@ -13,12 +13,14 @@ TicketHoursPage::TicketHoursPage()
     auto* arrivalTime = Make<TimePicker>("ArrivalTimePicker");
 
     ComposeEditor("Hours", "hours row",
-                  Card("", Form(2, {
-                                       Field("Departure date", departureDate),
-                                       Field("Departure time", departureTime),
-                                       Field("Arrival date", arrivalDate),
-                                       Field("Arrival time", arrivalTime),
-                                   })));
+                  Card("", Form(2,
+                                {
+                                    Field("Departure date", departureDate),
+                                    Field("Departure time", departureTime),
+                                    Field("Arrival date", arrivalDate),
+                                    Field("Arrival time", arrivalTime),
+                                })),
+                  departureDate);
 
     _bind.TwoWay(departureDate, &Hours::Departure, &Hours::SetDeparture);
     _bind.TwoWay(departureTime, &Hours::DepartureTime, &Hours::SetDepartureTime);

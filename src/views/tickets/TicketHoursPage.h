@@ -11,7 +11,7 @@ class TicketHoursPage final : public TicketRowPage<FieldTicketHoursViewModel, Fi
 public:
     TicketHoursPage();
 
-    QSize PreferredWindowSize() const override { return {560, 400}; }
+    QSize PreferredWindowSize() const override { return {560, 376}; }
 };
 
 } // namespace Velq

@@ -32,7 +32,7 @@ QString MinimumOf(const Line& line)
 
 TicketLineItemPage::TicketLineItemPage()
 {
-    ComposeEditor("Line item", "line item", Column({ProductCard(), PriceCard()}));
+    ComposeEditor("Line item", "line item", Column({ProductCard(), PriceCard()}), ProductSearchBox);
 }
 
 QWidget* TicketLineItemPage::ProductCard()

@@ -14,12 +14,11 @@ public:
     TicketLineItemPage();
 
     const ObservableCollection<Ref<Product>>& ProductSuggestions() const { return _productSuggestions; }
-    QSize PreferredWindowSize() const override { return {760, 640}; }
+    QSize PreferredWindowSize() const override { return {760, 600}; }
 
 private:
     QWidget* ProductCard();
     QWidget* PriceCard();
-    void OnOpened() override { ProductSearchBox->setFocus(); }
 
     Task<> ProductSearchBox_TextChanged(QString text) { return UpdateProductSuggestions(std::move(text)); }
     void ProductSearchBox_SuggestionChosen(int index);

@@ -6,9 +6,11 @@
 
 namespace Velq {
 
-void TicketRowPageBase::ComposeEditor(const QString& title, const QString& noun, const LayoutItem& form)
+void TicketRowPageBase::ComposeEditor(const QString& title, const QString& noun, const LayoutItem& form,
+                                      QWidget* firstInput)
 {
     _noun = noun;
+    _firstInput = firstInput;
     _form = Panel(form, "RowForm");
     _problem = Make<TextBlock>("RowProblem", "", TextStyle::Strong, Tone::Danger)->Wrapped();
 
@@ -87,6 +89,7 @@ Task<> TicketRowPageBase::RunAndClose(std::function<Task<>()> operation, QString
         co_return;
     }
     _form->setEnabled(true);
+    FocusFirstInput();
     _busy = false;
 }
 

@@ -14,9 +14,10 @@ class TicketRowPageBase : public AppWindowPage
 
 protected:
     /// `noun` names the row in messages: "line item".
-    void ComposeEditor(const QString& title, const QString& noun, const LayoutItem& form);
+    void ComposeEditor(const QString& title, const QString& noun, const LayoutItem& form, QWidget* firstInput);
     virtual RowEditorViewModel& Editor() const = 0;
 
+    void FocusFirstInput() { _firstInput->setFocus(); }
     /// A sentence under the form; empty for none.
     void ShowProblem(const QString& problem);
     /// Keeps a refusal that is on screen true to the row.
@@ -34,6 +35,7 @@ private:
 
     QString _noun;
     QWidget* _form = nullptr;
+    QWidget* _firstInput = nullptr;
     TextBlock* _problem = nullptr;
     CommandBar* mainCommandBar = nullptr;
     QWidget* _windowButtons = nullptr;
@@ -60,6 +62,7 @@ protected:
         connect(_viewModel.get(), &BindableBase::PropertyChanged, this, &TicketRowPage::RecheckRefusal);
         _bind.SetSource(_viewModel);
         OnOpened();
+        FocusFirstInput();
         co_return;
     }
 

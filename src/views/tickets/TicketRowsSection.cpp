@@ -38,19 +38,24 @@ TicketRowsSection::TicketRowsSection(Ref<DataGridCommand> editRowCommand) : _edi
     }));
 }
 
-QWidget* TicketRowsSection::RowsCard(const QString& title, const LayoutItem& rows, Button* add)
+template <class GetList>
+QWidget* TicketRowsSection::RowsCard(const QString& title, const LayoutItem& rows, GetList list, Button* add)
 {
-    QWidget* card = Card(title, rows, add);
+    auto* hint = Label("Double-click a row to change it", TextStyle::Caption, Tone::Muted);
+    QWidget* card = Card(title, rows, Row({hint, add}, 2 * Theme::Gap));
+    _bind.Visible(hint, [list](Ticket& ticket) { return ticket.EditMode() && !std::invoke(list, ticket).IsEmpty(); });
     _bind.Visible(add, &Ticket::EditMode);
     return card;
 }
 
-QWidget* TicketRowsSection::GridCard(DataGridBase* grid, const QString& emptyText, Button* add)
+template <class Grid, class GetList>
+QWidget* TicketRowsSection::GridCard(Grid* grid, GetList list, const QString& emptyText, Button* add)
 {
     grid->FitToRows();
     grid->SetEmptyText(emptyText);
     grid->AddCommand(_editRowCommand);
-    return RowsCard(grid->accessibleName(), grid, add);
+    _bind.Items(grid, list);
+    return RowsCard(grid->accessibleName(), grid, list, add);
 }
 
 QWidget* TicketRowsSection::HoursCard()
@@ -58,14 +63,13 @@ QWidget* TicketRowsSection::HoursCard()
     auto* grid = DataGrid<Hours>::Make(
         "HoursGrid", "Hours",
         {
-            {{"Departure"}, [](const Hours& row) { return Format::General(row.Departure); }},
-            {{"Arrival"}, [](const Hours& row) { return Format::General(row.Arrival); }},
-            {Figures("Crew", 96), [](const Hours& row) { return QString::number(row.Employees.value_or(0)); }},
+            {{.Header = "Departure", .Width = 208}, [](const Hours& row) { return Format::General(row.Departure); }},
+            {{.Header = "Arrival", .Width = 208}, [](const Hours& row) { return Format::General(row.Arrival); }},
+            {{"Crew"}, [](const Hours& row) { return QString::number(row.Employees.value_or(0)); }},
         });
-    _bind.Items(grid, &Ticket::Hours);
     // The rows are plain records, which cannot say that a tick changed their count.
     _bind.OneWay(CrewCounts, [grid](const auto&) { grid->viewport()->update(); });
-    return GridCard(grid, "No hours on this ticket.", AddHoursButton);
+    return GridCard(grid, &Ticket::Hours, "No hours on this ticket.", AddHoursButton);
 }
 
 QWidget* TicketRowsSection::CrewCard()
@@ -75,7 +79,8 @@ QWidget* TicketRowsSection::CrewCard()
     });
     auto* nobody = Label("No crew on this ticket.", TextStyle::Body, Tone::Muted)->Aligned(Qt::AlignCenter);
     nobody->setFixedHeight(GridRowHeight);
-    QWidget* card = RowsCard("Crew", Column({CrewRow::Heading(), list, nobody}, 0), AddEmployeeButton);
+    QWidget* card =
+        RowsCard("Crew", Column({CrewRow::Heading(), list, nobody}, 0), &Ticket::Employees, AddEmployeeButton);
 
     _bind.Items(list, &Ticket::Employees);
     _bind.Visible(nobody, [](Ticket& ticket) { return ticket.Employees().IsEmpty(); });
@@ -86,12 +91,11 @@ QWidget* TicketRowsSection::EquipmentCard()
 {
     auto* grid = DataGrid<Unit>::Make("EquipmentGrid", "Equipment",
                                       {
-                                          {{.Header = "Category", .Width = 216}, &Unit::CategoryName},
+                                          {{.Header = "Category", .Width = 208}, &Unit::CategoryName},
                                           {{"Unit"}, &Unit::ItemName},
                                           {{"Description"}, &Unit::Description},
                                       });
-    _bind.Items(grid, &Ticket::Equipments);
-    return GridCard(grid, "No equipment on this ticket.", AddEquipmentButton);
+    return GridCard(grid, &Ticket::Equipments, "No equipment on this ticket.", AddEquipmentButton);
 }
 
 QWidget* TicketRowsSection::LineItemsCard()
@@ -108,8 +112,7 @@ QWidget* TicketRowsSection::LineItemsCard()
             {Figures("Total", 120),
              [](const Line& line) { return Cell(Format::Currency(line.Total()), Tone::Text, TextStyle::Strong); }},
         });
-    _bind.Items(grid, &Ticket::LineItems);
-    return GridCard(grid, "No line items on this ticket.", AddLineItemButton);
+    return GridCard(grid, &Ticket::LineItems, "No line items on this ticket.", AddLineItemButton);
 }
 
 } // namespace Velq

@@ -24,8 +24,11 @@ private:
     QWidget* EquipmentCard();
     QWidget* CrewCard();
     QWidget* LineItemsCard();
-    QWidget* RowsCard(const QString& title, const LayoutItem& rows, Button* add);
-    QWidget* GridCard(DataGridBase* grid, const QString& emptyText, Button* add);
+    /// `list` gives the view model's list of these rows.
+    template <class GetList>
+    QWidget* RowsCard(const QString& title, const LayoutItem& rows, GetList list, Button* add);
+    template <class Grid, class GetList>
+    QWidget* GridCard(Grid* grid, GetList list, const QString& emptyText, Button* add);
 
     Ref<DataGridCommand> _editRowCommand;
 };

@@ -8,9 +8,9 @@ TicketTotalsBar::TicketTotalsBar()
 {
     using Ticket = TicketViewModel;
     auto* number = Make<TextBlock>("TicketNumberText", "", TextStyle::Caption, Tone::Muted);
-    auto* unsaved = Make<TextBlock>("UnsavedText", "Unsaved changes", TextStyle::Strong, Tone::Warning);
+    auto* unsaved = Make<TextBlock>("UnsavedText", "Unsaved", TextStyle::Strong, Tone::Warning);
     auto* subTotal = Make<TextBlock>("SubTotalText", "", TextStyle::Subtitle);
-    auto* total = Make<TextBlock>("TotalText", "", TextStyle::Figure)->Aligned(Qt::AlignRight | Qt::AlignVCenter);
+    auto* total = Make<TextBlock>("TotalText", "", TextStyle::Figure);
     const DiscountInputs discount;
     discount.Type->setAccessibleName("Ticket discount type");
     discount.Type->setFixedWidth(15 * Theme::Gap);
@@ -18,13 +18,16 @@ TicketTotalsBar::TicketTotalsBar()
     discount.Amount->setFixedWidth(12 * Theme::Gap);
 
     const auto caption = [](const char* text) { return Label(text, TextStyle::Body, Tone::Muted); };
+    // Room for six figures, so that the discount boxes stay put while their typing changes the total.
+    QBoxLayout* totalColumn = Column({Align(Row({caption("Total"), total}), Qt::AlignRight)});
+    totalColumn->addStrut(22 * Theme::Gap);
     auto* bar = Make<Surface>("", Tone::Surface);
     bar->setLayout(Padded(Row(
                               {
                                   Grow(Column({Stretch(), number, unsaved, Stretch()}, 0)),
                                   Row({caption("Sub-total"), subTotal}),
                                   Row({caption("Discount"), discount.Type, discount.Amount}),
-                                  Row({caption("Total"), total}),
+                                  totalColumn,
                               },
                               3 * Theme::Gap),
                           QMargins(3, 1, 3, 1) * Theme::Gap));

@@ -212,6 +212,8 @@ TEST_P(TicketRows, ThatCannotBeStoredSayWhyAndKeepTheirValues)
     Find<QAbstractButton>("RemoveLineButton")->click();
     ASSERT_TRUE(Eventually([] { return !IsShown("RowForm"); }));
     EXPECT_EQ(TextOf("TotalText"), "$5,643.40");
+    EXPECT_TRUE(Eventually([] { return !Find("AddLineItemButton")->visibleRegion().isEmpty(); }))
+        << "The page lost its place.";
     EXPECT_EQ(Stored()->LineItems.size(), 5u);
 }
 
@@ -364,6 +366,7 @@ TEST_F(TicketEditor, PrintShowsUnsavedValuesAndRefreshDropsThem)
     Choose("DiscountTypeBox", "Percent");
     Fill("DiscountAmountBox", "50");
     EXPECT_EQ(TextOf("TotalText"), "$2,771.70");
+    MainWindow().resize(MainWindow().minimumSize());
     Inspect(&MainWindow(), "ticket-unsaved");
     Click("PrintButton");
     EXPECT_THAT(PdfLines(PrintPreviewToPdf()).join('\n'), HasText("$2,771.70"));
