@@ -96,13 +96,6 @@ QLayout* Flow(const std::vector<QWidget*>& widgets, int spacing)
 QLayout* Form(int columns, const LayoutItems& fields)
 {
     auto* grid = MakeLayout<QGridLayout>(2 * Theme::Gap);
-    // Qt leaves no gap before a column in which no widget begins, which would shift one form against the next.
-    for (int column = 0; column < columns; ++column) {
-        auto* keeper = Make<QWidget>("");
-        keeper->setAttribute(Qt::WA_TransparentForMouseEvents);
-        keeper->setFixedHeight(0);
-        grid->addWidget(keeper, 0, column);
-    }
     int cell = 0;
     for (const LayoutItem& field : fields) {
         const int span = std::clamp(field.Share, 1, columns);
@@ -116,6 +109,9 @@ QLayout* Form(int columns, const LayoutItems& fields)
         grid->addWidget(widget, cell / columns, cell % columns, 1, span, field.Alignment);
         cell += span;
     }
+    // A column with nothing in it gets no gap, which would shift the others against those of a form above or below.
+    for (; cell < columns; ++cell)
+        grid->addWidget(Make<QWidget>(""), 0, cell);
     for (int column = 0; column < columns; ++column)
         grid->setColumnStretch(column, 1);
     return grid;
