@@ -128,7 +128,8 @@ void AutoSuggestBox::UpdateList()
     const int wanted = std::min(_model->rowCount(), MostRowsShown) * _list->sizeHintForRow(0) + 2 * _list->frameWidth();
     const int roomBelow = window()->height() - box.bottom() - Theme::Gap;
     const bool below = roomBelow >= wanted || roomBelow >= box.top();
-    const QSize list(std::max(width(), LeastWidth), std::min(wanted, below ? roomBelow : box.top() - Theme::Gap));
+    const QSize list(std::max({width(), LeastWidth, _listWidth}),
+                     std::min(wanted, below ? roomBelow : box.top() - Theme::Gap));
     _list->setGeometry({QPoint(std::min(box.left(), window()->width() - list.width()),
                                below ? box.bottom() + 3 : box.top() - 2 - list.height()),
                         list});
