@@ -5,7 +5,6 @@
 
 #include <QGridLayout>
 #include <QPainter>
-#include <QScroller>
 
 namespace Velq {
 namespace {
@@ -146,7 +145,6 @@ QScrollArea* Scrolling(const LayoutItem& content)
     area->setWidget(Panel(content));
     area->widget()->setAutoFillBackground(false);
     area->viewport()->setAutoFillBackground(false);
-    QScroller::grabGesture(area->viewport(), QScroller::TouchGesture);
     return area;
 }
 

@@ -93,8 +93,11 @@ QStringList SyncRig::Contents()
     };
     for (const QString& table : texts("SELECT name FROM sqlite_schema WHERE type = 'table'")) {
         QString row = "'" + table + "'";
-        for (const QString& column : texts("SELECT name FROM pragma_table_info('" + table + "')"))
-            row += QString(R"( || ' %1=' || quote("%1"))").arg(column);
+        for (const QString& column : texts("SELECT name FROM pragma_table_info('" + table + "')")) {
+            // Only the upload's answer tells a questionnaire's id. When that is lost, no download makes up for it.
+            if (table != "KPIEntry" || column != "ServerId")
+                row += QString(R"( || ' %1=' || quote("%1"))").arg(column);
+        }
         lines += texts("SELECT " + row + " FROM \"" + table + '"');
     }
 

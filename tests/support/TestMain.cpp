@@ -8,6 +8,8 @@
 
 #include <gmock/gmock.h>
 
+#include <iostream>
+
 // Leaks inside the font libraries, which keep their caches until the process ends.
 extern "C" const char* __lsan_default_suppressions() // NOLINT(bugprone-reserved-identifier)
 {
@@ -41,6 +43,13 @@ class FreshLocalFolder : public testing::EmptyTestEventListener
     std::optional<QTemporaryDir> _folder;
 };
 
+/// Without a display, Qt complains at every window that it cannot be raised.
+void SkipPlatformNoise(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (!message.startsWith("This plugin does not support"))
+        std::cerr << qFormatLogMessage(type, context, message).toStdString() << '\n';
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -57,6 +66,7 @@ int main(int argc, char** argv)
     qputenv("LC_ALL", "C.UTF-8");
     qputenv("TZ", "CST6CDT,M3.2.0,M11.1.0");
 
+    qInstallMessageHandler(SkipPlatformNoise);
     testing::InitGoogleMock(&argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append(new FreshLocalFolder);
     const QApplication application(argc, argv);

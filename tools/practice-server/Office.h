@@ -5,7 +5,6 @@
 #include <QHash>
 
 #include <functional>
-#include <map>
 
 namespace Velq::Practice {
 
@@ -62,7 +61,7 @@ public:
     void SendBack(int serverId);
     void Approve(int serverId);
 
-    // What devices ask. Nothing is a refusal where the answer has no room for one.
+    // What devices ask. A list has no room to say no, so there an absent result is the refusal.
     LoginResponseModel Login(const LoginRequestModel& request);
     DataLookupResponseModel GetData(const DataLookupRequestModel& request) const;
     std::optional<std::vector<JobOrderDTO>> GetOrders(const DataLookupRequestModel& request) const;

@@ -8,6 +8,7 @@
 #include <QTcpSocket>
 
 #include <climits>
+#include <map>
 
 namespace Velq::Practice {
 

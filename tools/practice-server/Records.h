@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Error.h"
 #include "core/Members.h"
 #include "sync/protocol/Messages.h"
 
@@ -22,21 +23,14 @@ void ForEachRecord(T& record, const Visit& visit)
     });
 }
 
-/// The first record whose `member` has this value. Throws std::out_of_range when there is none.
-template <class Records, class Member, class Value>
-auto& Lookup(Records& records, Member member, const Value& value)
-{
-    for (auto& record : records) {
-        if (record.*member == value)
-            return record;
-    }
-    throw std::out_of_range("The practice company has no such record.");
-}
-
+/// Throws ArgumentError when no record has this server id.
 template <class Records>
 auto& ById(Records& records, int serverId)
 {
-    return Lookup(records, &SyncDataModel::ServerId, serverId);
+    const auto found = std::ranges::find(records, serverId, &SyncDataModel::ServerId);
+    if (found == records.end())
+        throw ArgumentError(QString("The practice company has no record %1.").arg(serverId));
+    return *found;
 }
 
 /// Works out what the server adds to a ticket whose rows have their ids: the shifts' links by id, and the sums.

@@ -13,7 +13,7 @@ class BackgroundTaskHost : public QObject
 {
 public:
     /// How long a task that has given up its deferral may take to stop. An answer that is on its way is worth having.
-    static constexpr std::chrono::seconds Grace{5};
+    static constexpr std::chrono::seconds Grace{15};
 
     explicit BackgroundTaskHost(RunJournal& journal);
 

@@ -30,7 +30,6 @@ RunMonitor::RunMonitor(QString hostProgram) : _hostProgram(std::move(hostProgram
 {
     connect(&_watcher, &QFileSystemWatcher::directoryChanged, this, &RunMonitor::Poll);
     connect(&_poll, &QTimer::timeout, this, &RunMonitor::Poll);
-    _watcher.addPath(RunJournal::Folder());
     _poll.start(PollInterval);
 
     // What was over before this process came is not news, but a dead host's status must be put right.
@@ -78,6 +77,9 @@ bool RunMonitor::IsRunning(const QString& name) const
 void RunMonitor::Refresh()
 {
     try {
+        // A watch ends when its folder is deleted.
+        if (_watcher.directories().isEmpty())
+            _watcher.addPath(RunJournal::Folder());
         const QStringList paths = RunRecord::Paths();
         for (const QString& path : paths) {
             if (!_known.contains(path))

@@ -5,9 +5,14 @@
 #include <QFocusEvent>
 #include <QTimer>
 
-#include <algorithm>
+#include <cmath>
 
 namespace Velq {
+namespace {
+
+constexpr double TooLong = 1e15;
+
+} // namespace
 
 NumberBox::NumberBox(Options options) : TextBox(WriteBack::OnEveryChange), _options(options)
 {
@@ -43,15 +48,18 @@ void NumberBox::SetValue(std::optional<double> value)
 bool NumberBox::Accepts(const QString& text) const
 {
     const QLocale culture = Format::Culture();
-    if (std::ranges::count_if(text, [](QChar letter) { return letter.isDigit(); }) > 15 || text != text.trimmed())
+    if (text != text.trimmed())
         return false;
     if (_options.WholeOnly && text.contains(culture.decimalPoint()))
         return false;
     if (_options.Minimum >= 0 && text.contains(culture.negativeSign()))
         return false;
 
-    if (const auto number = Format::ParseNumber(text))
-        return number->ToDouble() >= _options.Minimum && number->ToDouble() <= _options.Maximum;
+    if (const auto number = Format::ParseNumber(text)) {
+        const double value = number->ToDouble();
+        return value >= _options.Minimum && value <= _options.Maximum && std::abs(value) < TooLong &&
+               Decimal::FromDouble(value) == *number;
+    }
     // Nothing yet, or a sign or point that waits for its digits.
     return Format::ParseNumber(text + '0').has_value();
 }

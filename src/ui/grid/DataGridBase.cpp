@@ -11,7 +11,6 @@
 #include <QPainter>
 #include <QScopedValueRollback>
 #include <QScrollArea>
-#include <QScroller>
 #include <QToolTip>
 
 namespace Velq {
@@ -34,7 +33,6 @@ DataGridBase::DataGridBase(std::vector<DataGridColumn> columns) : _columns(std::
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollMode(ScrollPerPixel);
     viewport()->setAttribute(Qt::WA_Hover);
-    QScroller::grabGesture(viewport(), QScroller::TouchGesture);
 
     // A click on a header sorts; it must not also select the whole column.
     disconnect(horizontalHeader(), &QHeaderView::sectionPressed, this, nullptr);
@@ -77,7 +75,6 @@ void DataGridBase::FitToRows()
     _fitsRows = true;
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    QScroller::ungrabGesture(viewport());
 }
 
 void DataGridBase::AddCommand(Ref<DataGridCommand> command)

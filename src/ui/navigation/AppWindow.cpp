@@ -2,12 +2,14 @@
 
 #include "ui/Focus.h"
 #include "ui/Layout.h"
+#include "ui/TouchScrolling.h"
 #include "ui/navigation/DialogOverlay.h"
 #include "ui/theme/Icons.h"
 
 #include <QCloseEvent>
 #include <QPointer>
 #include <QScopedValueRollback>
+#include <QWindow>
 
 namespace Velq {
 namespace {
@@ -58,6 +60,22 @@ void AppWindow::keyPressEvent(QKeyEvent* event)
     // Only a key that the focused control had no use for comes this far.
     const auto direction = Focus::DirectionOf(event->key());
     event->setAccepted(direction && Focus::MoveInDirection(FocusScope(), *direction));
+}
+
+void AppWindow::showEvent(QShowEvent*)
+{
+    if (_touchScrolling)
+        return;
+    _touchScrolling = new TouchScrolling(this);
+    windowHandle()->installEventFilter(this);
+}
+
+bool AppWindow::eventFilter(QObject*, QEvent* event)
+{
+    // Focus rings on buttons and rows are for the keyboard; they go when the hand is back on the mouse.
+    if (event->type() == QEvent::MouseButtonPress)
+        setAttribute(Qt::WA_KeyboardFocusChange, false);
+    return false;
 }
 
 void AppWindow::closeEvent(QCloseEvent* event)

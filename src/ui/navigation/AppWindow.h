@@ -37,6 +37,8 @@ signals:
 protected:
     bool focusNextPrevChild(bool next) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -45,6 +47,7 @@ private:
     const int _id;
     QWidget* _content = nullptr;
     std::function<Task<bool>()> _mayClose;
+    QObject* _touchScrolling = nullptr;
     bool _closeAllowed = false;
 };
 

@@ -169,6 +169,8 @@ void Frame::Release()
         focused->clearFocus();
     // Work that the page started may keep it alive for a while, so this frame must not delete it.
     page->setParent(nullptr);
+    // The layout has queued a show for a page that is left as soon as it arrived, which would now open a window.
+    page->hide();
 }
 
 void Frame::Present(const Ref<Page>& page, Transition transition)

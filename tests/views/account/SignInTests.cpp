@@ -72,7 +72,7 @@ TEST_F(SignIn, LeadsThroughTheFirstSyncToAFilledDashboardAndOutAgain)
     EXPECT_EQ(MainFrame().CurrentSourcePageType(), Pages::Login);
 
     for (const QString& secret : {Server.Account().Password, Server.Account().Token})
-        EXPECT_THAT(LogText(), Not(HasText(secret)));
+        EXPECT_THAT(LogText(), testing::Not(HasText(secret)));
 }
 
 TEST_F(SignIn, AnUnusableAnswerLeavesAUsableForm)

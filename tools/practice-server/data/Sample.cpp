@@ -15,7 +15,7 @@ std::pair<const Group&, const Row&> Within(const NullableList<Group>& groups, Nu
                 return {group, row};
         }
     }
-    throw std::out_of_range("The practice company has no " + value.OrEmpty().toStdString());
+    throw ArgumentError("The practice company has no " + value.OrEmpty() + '.');
 }
 
 } // namespace
