@@ -5,6 +5,7 @@
 #include "platform/Sqlite.h"
 
 #include <QFile>
+#include <QScopeGuard>
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
@@ -90,6 +91,13 @@ void SettingsContainer::Set(const QString& key, const Value& value)
         write("datetime", time->ToIsoString().toStdString());
     else
         Remove(key);
+}
+
+void SettingsContainer::SetTransient(const QString& key, const Value& value)
+{
+    Translated([&] { _database->exec("PRAGMA synchronous = NORMAL"); });
+    const auto restore = qScopeGuard([&] { _database->tryExec("PRAGMA synchronous = FULL"); });
+    Set(key, value);
 }
 
 void SettingsContainer::Remove(const QString& key)

@@ -28,6 +28,8 @@ public:
 
     std::optional<Value> TryGet(const QString& key) const;
     void Set(const QString& key, const Value& value);
+    /// As Set, without waiting for the disk: a power cut may lose the value. For one that is soon replaced anyway.
+    void SetTransient(const QString& key, const Value& value);
     void Remove(const QString& key);
 
     /// Nothing when the key is absent or holds another type.

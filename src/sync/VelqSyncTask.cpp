@@ -140,7 +140,7 @@ void VelqSyncTask::NotifyCurrentProgress(const RemoteDataProgress& progress)
 {
     Log::Information(progress.Message);
     try {
-        _settings->Set(ConfigKeys::SyncStatusKey, progress.Message);
+        _settings->SetTransient(ConfigKeys::SyncStatusKey, progress.Message);
     } catch (const Error&) {
         // No reason to keep a ticket from the server.
         Log::Error("The sync status cannot be written", std::current_exception());
