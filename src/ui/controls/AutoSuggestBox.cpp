@@ -114,6 +114,11 @@ void AutoSuggestBox::UpdateList()
         _list->setAccessibleName("Suggestions");
         _list->setFocusPolicy(Qt::NoFocus);
         _list->setUniformItemSizes(true);
+        // The style's own edge is lost against a dark card.
+        _list->setFrameStyle(QFrame::Box | QFrame::Plain);
+        QPalette colors;
+        colors.setColor(QPalette::WindowText, Theme::Color(Tone::Outline));
+        _list->setPalette(colors);
         _list->setItemDelegate(new SuggestionDelegate(_list));
         _list->viewport()->setAttribute(Qt::WA_Hover);
         _list->setModel(_model);
@@ -130,9 +135,10 @@ void AutoSuggestBox::UpdateList()
     const bool below = roomBelow >= wanted || roomBelow >= box.top();
     const QSize list(std::max({width(), LeastWidth, _listWidth}),
                      std::min(wanted, below ? roomBelow : box.top() - Theme::Gap));
-    _list->setGeometry({QPoint(std::min(box.left(), window()->width() - list.width()),
-                               below ? box.bottom() + 3 : box.top() - 2 - list.height()),
-                        list});
+    const int right = std::max(box.right() + 1, window()->width() - 3 * Theme::Gap);
+    _list->setGeometry(
+        {QPoint(std::min(box.left(), right - list.width()), below ? box.bottom() + 3 : box.top() - 2 - list.height()),
+         list});
     _list->raise();
     _list->show();
 }

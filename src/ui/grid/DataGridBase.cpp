@@ -39,6 +39,13 @@ DataGridBase::DataGridBase(std::vector<DataGridColumn> columns) : _columns(std::
     disconnect(horizontalHeader(), &QHeaderView::sectionEntered, this, nullptr);
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &DataGridBase::Sorting);
     connect(horizontalHeader(), &QHeaderView::sectionDoubleClicked, this, &DataGridBase::Sorting);
+    // A scroll area hears only of the right clicks in its viewport, which the header is no part of.
+    horizontalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(horizontalHeader(), &QWidget::customContextMenuRequested, this, [this](QPoint place) {
+        emit RightTapped(-1);
+        if (_menu)
+            _menu->popup(horizontalHeader()->mapToGlobal(place));
+    });
     connect(this, &QTableView::clicked, this,
             [this](const QModelIndex& index) { RunCommand(CommandId::CellTap, index); });
 }
