@@ -55,11 +55,9 @@ QWidget* SettingsPage::SyncCard()
 {
     auto* line = Make<TextBlock>("LastDataSync", "", TextStyle::Strong);
     auto* reset = Make<Button>("ResetSyncButton", "Sync the last six months", "history");
-    QWidget* card =
-        Card("Synchronisation",
-             Column({line, Hint("If orders or tickets seem to be missing, fetch them from the office again."),
-                     Row({reset, Stretch()}), Stretch()},
-                    12));
+    QWidget* card = Card("Synchronisation", Column({line, Hint("If orders or tickets are missing, fetch them again."),
+                                                    Row({reset, Stretch()}), Stretch()},
+                                                   12));
 
     Bind("LastDataSync", [this, line] { line->setText(LastDataSync()); });
     OnClick(reset, &SettingsPage::OnLastSyncReset);

@@ -23,7 +23,7 @@ TicketListPage::TicketListPage()
           .GridName = "TicketGrid",
           .Columns = TicketColumns(),
           .SearchBoxName = "TicketSearchBox",
-          .SearchHint = "Ticket number, customer, well or work",
+          .SearchHint = "Number, customer, well or work",
           .SummaryTemplate = TicketSummary,
           .DetailPage = Pages::TicketDetail,
           .IsOpeningKey = [](int key) { return key == Qt::Key_Space; },

@@ -71,7 +71,8 @@ TEST_F(Orders, AChosenSuggestionFindsItsOrderAlsoInANarrowWindow)
     ClickRow("OrderGrid", 0);
     MainWindow().resize(1024, 600);
     Click("searchButton");
-    Fill("searchBox", "\n");
+    Fill("searchBox", "");
+    Press(Qt::Key_Return);
     EXPECT_GT(Numbers().size(), 10);
     EXPECT_FALSE(Find("EditButton")->isEnabled());
 }
