@@ -8,6 +8,11 @@
 #include "views/orders/OrderListPage.h"
 #include "views/pricebook/PricebookPage.h"
 #include "views/settings/SettingsPage.h"
+#include "views/tickets/TicketDetailPage.h"
+#include "views/tickets/TicketEmployeePage.h"
+#include "views/tickets/TicketEquipmentPage.h"
+#include "views/tickets/TicketHoursPage.h"
+#include "views/tickets/TicketLineItemPage.h"
 #include "views/tickets/TicketListPage.h"
 
 namespace Velq {
@@ -22,6 +27,11 @@ void RegisterPages()
     Frame::Register<TicketListPage>(Pages::TicketList);
     Frame::Register<PricebookPage>(Pages::Pricebook);
     Frame::Register<SettingsPage>(Pages::Settings);
+    Frame::Register<TicketDetailPage>(Pages::TicketDetail);
+    Frame::Register<TicketEmployeePage>(Pages::TicketEmployee);
+    Frame::Register<TicketEquipmentPage>(Pages::TicketEquipment);
+    Frame::Register<TicketHoursPage>(Pages::TicketHours);
+    Frame::Register<TicketLineItemPage>(Pages::TicketLineItem);
 }
 
 } // namespace Velq

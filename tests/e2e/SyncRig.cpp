@@ -63,7 +63,7 @@ Guid SyncRig::AddPendingTicket(int number)
                                         .PriceRules = PriceRules::MinimumTotal,
                                         .ProductId = 2});
         add("crew", FieldTicketEmployee{.EmployeeId = 3});
-        add("hours", FieldTicketHours{.Arrival = day, .Departure = day + std::chrono::hours(9)});
+        add("hours", FieldTicketHours{.Arrival = day + std::chrono::hours(9), .Departure = day});
         add("shift", FieldTicketShift{.EmployeeId = 3, .EmployeeEntryId = id("crew"), .HoursEntryId = id("hours")});
         add("unit", FieldTicketEquipment{.CategoryId = 1, .EquipmentId = 1});
         add("kpi", KPIEntry{.OnTime = true, .FieldTicketId = id("ticket")});

@@ -16,7 +16,7 @@ void CompleteTicket(FieldTicketDTO& ticket)
                 ++crew;
             }
         }
-        const auto minutes = std::chrono::duration_cast<std::chrono::minutes>(hours.Departure - hours.Arrival);
+        const auto minutes = std::chrono::duration_cast<std::chrono::minutes>(hours.Arrival - hours.Departure);
         hours.Employees = crew;
         hours.Hours = (Decimal(minutes.count()) / 60).Round(2);
         hours.ManHours = hours.Hours * crew;

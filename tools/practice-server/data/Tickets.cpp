@@ -181,9 +181,9 @@ constexpr std::array<Place, 5> Places{{{"Spraberry Trend", "Midland", "Midland",
 void AddRows(FieldTicketDTO& ticket, const TicketRow& row, const DataLookupResponseModel& reference)
 {
     for (int day = 0; day < row.Days; ++day) {
-        const DateTime arrival = ticket.TicketDate.AddDays(day) + std::chrono::hours(6);
+        const DateTime departure = ticket.TicketDate.AddDays(day) + std::chrono::hours(6);
         const std::chrono::minutes stay(row.Days > 1 ? 720 : 390 + 30 * (row.Customer % 6));
-        ticket.Hours.Add({.Arrival = arrival, .Departure = arrival + stay});
+        ticket.Hours.Add({.Arrival = departure + stay, .Departure = departure});
     }
     Staff(ticket, row.Crew);
 
@@ -240,7 +240,7 @@ std::vector<FieldTicketDTO> Tickets(const DataLookupResponseModel& reference, QD
         AddRows(ticket, row, reference);
         if (row.Signer) {
             ticket.CustomerSignatureName = row.Signer;
-            ticket.CustomerSignatureDate = ticket.Hours.Items().back().Departure;
+            ticket.CustomerSignatureDate = ticket.Hours.Items().back().Arrival;
             ticket.CustomerCoding = QString("AFE %1").arg(52040 + 11 * index);
         }
         tickets.push_back(std::move(ticket));
