@@ -1,5 +1,7 @@
 #include "viewmodels/FilteredListViewModel.h"
 
+#include "viewmodels/tickets/ServerIds.h"
+
 namespace Velq {
 
 void FilteredListViewModel::ClearFilters()
@@ -12,12 +14,11 @@ void FilteredListViewModel::ClearFilters()
 
 ListQuery FilteredListViewModel::QueryFor(const Text& search) const
 {
-    const auto idOf = [](const auto& filter) { return filter ? filter->ServerId : 0; };
     return {.Search = search.IsNullOrEmpty() ? Text() : Text(search.OrEmpty().trimmed()),
-            .Division = idOf(_filteredDivision),
-            .JobType = idOf(_filteredJobType),
-            .Location = idOf(_filteredLocation),
-            .Company = idOf(_filteredCompany)};
+            .Division = IdOf(_filteredDivision).value_or(0),
+            .JobType = IdOf(_filteredJobType).value_or(0),
+            .Location = IdOf(_filteredLocation).value_or(0),
+            .Company = IdOf(_filteredCompany).value_or(0)};
 }
 
 } // namespace Velq

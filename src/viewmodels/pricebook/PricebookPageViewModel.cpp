@@ -2,18 +2,11 @@
 
 #include "core/Format.h"
 #include "services/App.h"
+#include "viewmodels/tickets/ServerIds.h"
 
 #include <QHash>
 
 namespace Velq {
-namespace {
-
-std::optional<int> IdOf(const Ref<const RemoteEntityModel>& choice)
-{
-    return choice ? std::optional(choice->ServerId) : std::nullopt;
-}
-
-} // namespace
 
 Task<> PricebookPageViewModel::LoadProductsAsync()
 {

@@ -19,7 +19,7 @@ Suggestion TicketSummary(const Ref<FieldTicketListItemModel>& ticket)
 TicketListPage::TicketListPage()
     : ListPage({
           .Title = "Field Tickets",
-          .EmptyText = "No field tickets found. The search tells capitals from small letters.",
+          .EmptyText = "No field tickets found. The search is case-sensitive.",
           .GridName = "TicketGrid",
           .Columns = TicketColumns(),
           .SearchBoxName = "TicketSearchBox",

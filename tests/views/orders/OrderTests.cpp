@@ -86,9 +86,9 @@ TEST_F(Orders, HeadersSortAndEachGestureOpensTheSelectedOrder)
     EXPECT_TRUE(std::ranges::is_sorted(Numbers(), std::greater()));
     EXPECT_EQ(StatusMessage(), "");
 
+    Press(Qt::Key_Return);
     ClickRow("OrderGrid", 0);
     ClickRowMenu("OrderGrid", -1, "CreateTicketItem");
-    Press(Qt::Key_Return);
     EXPECT_EQ(MainFrame().CurrentSourcePageType(), Pages::OrderList);
     EXPECT_FALSE(Find("EditButton")->isEnabled() || Find("CreateTicketButton")->isEnabled());
     Click("RefreshButton");
