@@ -88,11 +88,15 @@ Task<> Application::OnActivated(ActivatedEventArgs args)
         view->Window().Activate();
     } else {
         Log::Information("Activating Primary View");
+        const bool coldStart = !_setUp;
+        if (coldStart)
+            Log::Information("Launching Primary Window");
         if (!co_await SetUp())
             co_return;
         InitializeMainPage();
         _window->Activate();
-        StartLookups();
+        if (coldStart)
+            StartLookups();
     }
     Log::Information("On Activated Complete");
 }
@@ -196,6 +200,7 @@ void Application::OnNavigationFailed(PageId page, const std::exception_ptr& fail
 void Application::ShutDown()
 {
     _shell = nullptr;
+    emit Closing();
     for (QWidget* widget : QApplication::topLevelWidgets()) {
         if (widget != _window.get() && widget->isVisible())
             widget->close();

@@ -37,6 +37,8 @@ public:
     AppWindow& MainWindow() const { return *_window; }
 
 signals:
+    /// From now on the application must not be activated.
+    void Closing();
     /// The main window is closed, or the start failed, and the work in flight has ended.
     void Finished(int exitCode);
 

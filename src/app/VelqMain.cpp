@@ -44,6 +44,7 @@ int Run(ActivationKind kind)
     Application application;
     const TerminationSignal termination;
     QObject::connect(&instance, &SingleInstance::Activated, &application, &Application::Activate);
+    QObject::connect(&application, &Application::Closing, &instance, &SingleInstance::StopListening);
     QObject::connect(&termination, &TerminationSignal::Received, &application.MainWindow(), &QWidget::close);
     QObject::connect(&application, &Application::Finished, qApp, &QCoreApplication::exit);
     application.Activate(kind);

@@ -89,12 +89,25 @@ QString Plain(Decimal value)
 
 std::optional<Decimal> ParseNumber(const QString& text)
 {
+    // A separator anywhere else is somebody's decimal point: "12,50" must never pass for 1250.
+    static const QRegularExpression wellGrouped(R"(\A[+-]?([0-9]*|[0-9]{1,3}(,[0-9]{2,3})*,[0-9]{3})(\.[0-9]*)?\z)");
+
     const QLocale culture = Culture();
-    QString plain = text.trimmed();
-    if (plain.contains('e', Qt::CaseInsensitive))
-        return std::nullopt;
-    plain.remove(culture.groupSeparator()).replace(culture.decimalPoint(), ".").replace(culture.negativeSign(), "-");
-    return Decimal::TryParse(plain.toStdString());
+    const QString typed = text.trimmed().replace(culture.negativeSign(), "-");
+    QString plain;
+    for (const QChar letter : typed) {
+        if (letter.isDigit())
+            plain += QString::number(letter.digitValue());
+        else if (letter == culture.decimalPoint())
+            plain += '.';
+        else if (letter == culture.groupSeparator())
+            plain += ',';
+        else if (letter == '-' || letter == '+')
+            plain += letter;
+        else
+            return std::nullopt;
+    }
+    return wellGrouped.match(plain).hasMatch() ? Decimal::TryParse(plain.remove(',').toStdString()) : std::nullopt;
 }
 
 } // namespace Velq::Format

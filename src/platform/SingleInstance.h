@@ -17,6 +17,9 @@ public:
     /// Throws Error when another holds the folder but does not answer.
     bool ClaimOrHandOver(ActivationKind kind);
 
+    /// For a process that is ending: later ones now wait for it to be gone, and take its place.
+    void StopListening() { _server.close(); }
+
 signals:
     void Activated(Velq::ActivationKind kind);
 

@@ -76,6 +76,11 @@ void App::SignalBackgroundSync()
     });
 }
 
+bool App::IsSyncRunning()
+{
+    return BackgroundTriggerTask()->IsRunning() || BackgroundTimeTask()->IsRunning();
+}
+
 Task<> App::ResetDatabase()
 {
     App& app = Current();
@@ -88,7 +93,16 @@ Task<> App::ResetDatabase()
             app._resets.erase(app._resets.begin());
         });
         DatabaseMigrationHelper migrations(app._settings);
+        const DateTimeOffset lastSync = app._settings.LastSync();
+        const bool runInFlight = IsSyncRunning();
         co_await migrations.ResetDatabase(repository.db());
+        // That run goes on writing what it fetched for the old data, and may then count it as fetched.
+        if (runInFlight) {
+            while (IsSyncRunning())
+                co_await Delay(std::chrono::milliseconds(50));
+            co_await migrations.ResetDatabase(repository.db());
+            app._settings.SetLastSync(lastSync);
+        }
     }
     Log::Information("DB Reset Complete!");
     emit app.DatabaseReset();

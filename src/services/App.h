@@ -48,6 +48,8 @@ public:
 
     /// Asks for a synchronisation run and returns at once.
     static void SignalBackgroundSync();
+    /// A run of either registration is in flight.
+    static bool IsSyncRunning();
 
     /// Empties the database, unsent tickets and all.
     static Task<> ResetDatabase();

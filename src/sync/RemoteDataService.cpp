@@ -49,8 +49,8 @@ bool IsRefusal(const DataLookupResponseModel& data)
 /// comes from a hotspot or a proxy that kept the file from the server.
 bool AcceptsFile(const QByteArray& answer)
 {
-    const QByteArray start = answer.left(200).trimmed().toLower();
-    if (start.startsWith("<!doctype html") || start.startsWith("<html"))
+    const QString start = QString::fromUtf8(answer.left(2000)).remove(QChar::ByteOrderMark).trimmed().toLower();
+    if (start.startsWith('<') && start.contains("html"))
         return false;
     try {
         const auto verdict = FromJson(answer, FileUploadResponseModel{.Valid = true});
@@ -79,17 +79,26 @@ RemoteDataService::~RemoteDataService() = default;
 
 void RemoteDataService::LoadData(DateTimeOffset lastSync, const QString& token)
 {
-    RunPhase(token, [=, this] { return DownloadData(lastSync); });
+    _lastSync = lastSync.UtcDateTime();
+    RunPhase(token, [this] {
+        NotifyCurrentStep("Loading Data", 10);
+        return DataLoaded(RequestChanges(ApiStrings::DataLookupUrl));
+    });
 }
 
 void RemoteDataService::LoadOrders(DateTimeOffset lastSync, const QString& token)
 {
-    RunPhase(token, [=, this] { return DownloadOrders(lastSync); });
+    _lastSync = lastSync.UtcDateTime();
+    RunPhase(token, [this] {
+        NotifyCurrentStep("Loading Job Orders", 10);
+        return OrdersLoaded(RequestChanges(ApiStrings::DataOrderUrl));
+    });
 }
 
 void RemoteDataService::LoadTickets(DateTimeOffset lastSync, const QString& token)
 {
-    RunPhase(token, [=, this] { return DownloadTickets(lastSync); });
+    _lastSync = lastSync.UtcDateTime();
+    RunPhase(token, [this] { return LoadTicketPage(); });
 }
 
 void RemoteDataService::SubmitTickets(const QString& token)
@@ -108,6 +117,8 @@ void RemoteDataService::RunPhase(const QString& token, std::function<Task<Text>(
     Launch(shared_from_this(), [this, phase = std::move(phase)]() -> Task<> {
         Text outcome;
         try {
+            // Now, so that the whole phase speaks to the server that was chosen when it began.
+            GetBaseUrl();
             outcome = co_await phase();
         } catch (...) {
             outcome = Logged("Sync Phase Failed");
@@ -117,12 +128,11 @@ void RemoteDataService::RunPhase(const QString& token, std::function<Task<Text>(
     });
 }
 
-Task<Text> RemoteDataService::DownloadData(DateTimeOffset lastSync)
+Task<Text> RemoteDataService::DataLoaded(Task<Answer> request)
 {
-    NotifyCurrentStep("Loading Data", 10);
-    const auto answer = co_await RequestChanges(ApiStrings::DataLookupUrl, lastSync);
+    const Answer answer = co_await request;
     if (!answer)
-        co_return Text();
+        co_return LogFailure();
 
     NotifyCurrentStep("Processing Data", 60);
     co_await Repository().CreateMissingTables();
@@ -145,12 +155,11 @@ Task<Text> RemoteDataService::DownloadData(DateTimeOffset lastSync)
     co_return Text(ApiStrings::DownloadDataComplete);
 }
 
-Task<Text> RemoteDataService::DownloadOrders(DateTimeOffset lastSync)
+Task<Text> RemoteDataService::OrdersLoaded(Task<Answer> request)
 {
-    NotifyCurrentStep("Loading Job Orders", 10);
-    const auto answer = co_await RequestChanges(ApiStrings::DataOrderUrl, lastSync);
+    const Answer answer = co_await request;
     if (!answer)
-        co_return Text();
+        co_return LogFailure();
 
     NotifyCurrentStep("Processing Job Orders", 60);
     if (auto orders = ReadAnswer<std::vector<JobOrderDTO>>(*answer))
@@ -159,34 +168,37 @@ Task<Text> RemoteDataService::DownloadOrders(DateTimeOffset lastSync)
     co_return Text(ApiStrings::DownloadOrdersComplete);
 }
 
-Task<Text> RemoteDataService::DownloadTickets(DateTimeOffset lastSync)
+Task<Text> RemoteDataService::LoadTicketPage()
 {
-    QByteArray previousPage;
-    bool morePages = true;
-    for (int page = 0; morePages; ++page) {
-        NotifyCurrentStep(QString("Loading Ticket Batch %1").arg(page), 4 * page + 10);
-        const auto answer = co_await RequestChanges(ApiStrings::DataTicketUrl, lastSync, page);
+    for (bool morePages = true; morePages; ++_page) {
+        NotifyCurrentStep(QString("Loading Ticket Batch %1").arg(_page), 4 * _page + 10);
+        const Answer answer = co_await RequestChanges(ApiStrings::DataTicketUrl);
         if (!answer)
-            co_return Text();
-
-        NotifyCurrentStep(QString("Processing Field Tickets Batch %1").arg(page + 1), 4 * page + 12);
-        try {
-            // It would do so for ever, and no ticket would be uploaded again.
-            if (page > 0 && *answer == previousPage)
-                throw Error("The server sent the same page of tickets twice.");
-            previousPage = *answer;
-
-            auto tickets = ReadAnswer<std::vector<FieldTicketDTO>>(*answer);
-            morePages = tickets && tickets->size() >= ApiStrings::TicketPageSize;
-            if (tickets)
-                co_await Repository().Synchronize(std::move(*tickets));
-        } catch (...) {
-            _deferredFailure = "Not all tickets were downloaded: " + Logged("Ticket Download Failed");
-            morePages = false;
-        }
+            co_return LogFailure();
+        morePages = co_await TicketsLoaded(*answer);
     }
     NotifyCurrentStep("Field Tickets Synced", 100);
     co_return Text(ApiStrings::DownloadTicketsComplete);
+}
+
+Task<bool> RemoteDataService::TicketsLoaded(QByteArray data)
+{
+    NotifyCurrentStep(QString("Processing Field Tickets Batch %1").arg(_page + 1), 4 * _page + 12);
+    try {
+        // It would do so for ever, and no ticket would be uploaded again.
+        if (std::exchange(_previousPage, data) == data && _page > 0)
+            throw Error("The server sent the same page of tickets twice.");
+
+        auto tickets = ReadAnswer<std::vector<FieldTicketDTO>>(data);
+        if (!tickets)
+            co_return false;
+        const bool morePages = tickets->size() >= ApiStrings::TicketPageSize;
+        co_await Repository().Synchronize(std::move(*tickets));
+        co_return morePages;
+    } catch (...) {
+        _deferredFailure = "Not all tickets were downloaded: " + Logged("Ticket Download Failed");
+        co_return false;
+    }
 }
 
 Task<Text> RemoteDataService::Upload()
@@ -195,24 +207,22 @@ Task<Text> RemoteDataService::Upload()
 
     NotifyCurrentStep("Uploading Field Tickets", 10);
     const std::vector<FieldTicketDTO> tickets = co_await Repository().GetTicketsToSubmit();
+    _ticketCount = int(tickets.size());
     if (tickets.empty())
         NotifyCurrentStep("No Field Tickets To Submit", 40);
-    // One to a request, so that a ticket the server will not take holds up no other.
-    const int count = int(tickets.size());
-    for (int number = 1; const FieldTicketDTO& ticket : tickets) {
+    for (const FieldTicketDTO& ticket : tickets) {
         try {
-            co_await SubmitTicket(ticket, QString("Ticket %1 of %2").arg(number).arg(count), 50 * number / count);
+            co_await SubmitNextTicket(ticket.LocalId);
         } catch (...) {
             const QString subject = "Ticket " + ticket.TicketNumber.OrEmpty() + " was not submitted";
             failures.append(subject + ": " + Logged(subject));
         }
-        ++number;
     }
 
     for (auto file = co_await Repository().GetFileToSubmit(); file;
          file = co_await Repository().GetFileToSubmit(file->Id)) {
         try {
-            co_await SubmitFile(*file);
+            co_await SubmitNextFile(*file);
         } catch (...) {
             Log::Error("File Not Submitted: " + file->Path.OrEmpty(), std::current_exception());
             failures.append("A signed document was not submitted: " + MessageOf(std::current_exception()));
@@ -223,21 +233,33 @@ Task<Text> RemoteDataService::Upload()
     co_return failures.isEmpty() ? Text(ApiStrings::UploadTicketsComplete) : Text(Summary(failures));
 }
 
-Task<> RemoteDataService::SubmitTicket(FieldTicketDTO ticket, QString description, int step)
+Task<> RemoteDataService::SubmitNextTicket(Guid id)
 {
-    NotifyCurrentStep("Uploading " + description, step);
-    const Guid id = ticket.LocalId;
-    TicketUploadRequestModel request{.Token = _token, .FieldTickets = {std::move(ticket)}};
+    _stepIndex += TicketBatchSize;
+    NotifyCurrentStep("Uploading " + StepDescription(), CurrentStep());
+    // Read again: the tickets before it may have taken minutes, in which the crew can take this one back.
+    const std::optional<FieldTicketDTO> ticket = co_await Repository().GetTicketToSubmit(id);
+    if (!ticket || ticket->Status != RemoteTicketStatus::Pending)
+        co_return;
+
+    TicketUploadRequestModel request{.Token = _token, .FieldTickets = {*ticket}};
     request.KpiEntries = co_await Repository().GetKpisToSubmit({id});
+    const Answer answer = co_await WebApiService::PostAsync(GetUrl(ApiStrings::DataSubmitUrl), ToJson(request));
+    if (!answer)
+        TicketSubmitFailure();
+    co_await TicketSubmitted(id, *answer);
+}
 
-    const auto answer = co_await WebApiService::PostAsync(GetUrl(ApiStrings::DataSubmitUrl), ToJson(request));
-    if (!answer) {
-        NotifyCurrentStep("UPLOAD FAILED: " + description, step);
-        throw Error("The upload failed.");
-    }
+void RemoteDataService::TicketSubmitFailure()
+{
+    NotifyCurrentStep("UPLOAD FAILED: " + StepDescription(), CurrentStep());
+    throw Error("The upload failed.");
+}
 
-    NotifyCurrentStep("Updating " + description, step);
-    const auto receipt = ReadAnswer<TicketUploadResponseModel>(*answer);
+Task<> RemoteDataService::TicketSubmitted(Guid id, QByteArray data)
+{
+    NotifyCurrentStep("Updating " + StepDescription(), CurrentStep());
+    const auto receipt = ReadAnswer<TicketUploadResponseModel>(data);
     if (receipt && !receipt->Valid)
         throw Error("The server refused it.");
     if (receipt)
@@ -247,7 +269,7 @@ Task<> RemoteDataService::SubmitTicket(FieldTicketDTO ticket, QString descriptio
         throw Error("The server did not acknowledge it.");
 }
 
-Task<> RemoteDataService::SubmitFile(FileStagingModel file)
+Task<> RemoteDataService::SubmitNextFile(FileStagingModel file)
 {
     NotifyCurrentStep("Uploading File", 65);
     const QString path = QDir(LocalFolder::Path()).filePath(file.Path.OrEmpty());
@@ -264,10 +286,15 @@ Task<> RemoteDataService::SubmitFile(FileStagingModel file)
     if (!answer)
         throw Error("The upload failed.");
 
+    co_await FileSubmitComplete({file.Id, *answer});
+}
+
+Task<> RemoteDataService::FileSubmitComplete(FileUploadEventArgs model)
+{
     NotifyCurrentStep("Processing File", 70);
-    if (!AcceptsFile(*answer))
+    if (!AcceptsFile(model.Data))
         throw Error("The server did not accept it.");
-    co_await Repository().MarkFileAsSubmitted(file.Id);
+    co_await Repository().MarkFileAsSubmitted(model.Id);
 }
 
 Task<Text> RemoteDataService::RequestSignature(Guid id, QString recipient)
@@ -278,21 +305,23 @@ Task<Text> RemoteDataService::RequestSignature(Guid id, QString recipient)
         co_return Text("No Ticket Found");
 
     const auto answer = co_await WebApiService::PostAsync(GetUrl(ApiStrings::DataSendEmailUrl), ToJson(request));
-    if (!answer)
-        co_return Text();
+    co_return answer ? SignatureRequested(*answer) : LogFailure();
+}
+
+Text RemoteDataService::SignatureRequested(const QByteArray& data)
+{
     try {
-        if (const auto receipt = ReadAnswer<TicketUploadResponseModel>(*answer); receipt && receipt->Valid)
-            co_return Text("Success");
+        if (const auto receipt = ReadAnswer<TicketUploadResponseModel>(data); receipt && receipt->Valid)
+            return "Success";
     } catch (const Error&) {
         Logged("Signature Request Failed");
     }
-    co_return Text("Upload Failed!");
+    return "Upload Failed!";
 }
 
-Task<std::optional<QByteArray>> RemoteDataService::RequestChanges(const char* endpoint, DateTimeOffset lastSync,
-                                                                  int page)
+Task<RemoteDataService::Answer> RemoteDataService::RequestChanges(const char* endpoint)
 {
-    const DataLookupRequestModel request{.Page = page, .Token = _token, .LastSync = lastSync.UtcDateTime()};
+    const DataLookupRequestModel request{.Page = _page, .Token = _token, .LastSync = _lastSync};
     return WebApiService::PostAsync(GetUrl(endpoint), ToJson(request));
 }
 
@@ -303,13 +332,21 @@ DataSyncManager& RemoteDataService::Repository()
     return *_repository;
 }
 
-QString RemoteDataService::GetUrl(const char* endpoint)
+const QString& RemoteDataService::GetBaseUrl()
 {
-    if (_url.isEmpty()) {
-        const bool production = SettingsContainer().Get<bool>(ConfigKeys::ProdServerKey).value_or(true);
-        _url = production ? ApiStrings::ProdUrl() : ApiStrings::AltUrl();
-    }
-    return _url + endpoint;
+    if (_url.isEmpty())
+        _url = UsesProdServer(SettingsContainer()) ? ApiStrings::ProdUrl() : ApiStrings::AltUrl();
+    return _url;
+}
+
+bool RemoteDataService::UsesProdServer(const SettingsContainer& settings)
+{
+    return settings.Get<bool>(ConfigKeys::ProdServerKey).value_or(true);
+}
+
+QString RemoteDataService::StepDescription() const
+{
+    return QString("Ticket %1 of %2").arg(_stepIndex).arg(_ticketCount);
 }
 
 void RemoteDataService::NotifyCurrentStep(const QString& message, int step)

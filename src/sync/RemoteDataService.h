@@ -12,8 +12,9 @@
 namespace Velq {
 
 class DataSyncManager;
-struct FieldTicketDTO;
+class SettingsContainer;
 struct FileStagingModel;
+struct FileUploadEventArgs;
 
 /// How far one phase has come.
 struct RemoteDataProgress
@@ -32,6 +33,9 @@ class RemoteDataService : public QObject, public std::enable_shared_from_this<Re
     Q_OBJECT
 
 public:
+    /// Tickets to a request: one, so that a ticket the server will not take holds up no other.
+    static constexpr int TicketBatchSize = 1;
+
     RemoteDataService();
     ~RemoteDataService() override;
 
@@ -48,6 +52,8 @@ public:
     /// Why the run must fail at its end although this phase ended with its token; empty when there is no such reason.
     const QString& DeferredFailure() const { return _deferredFailure; }
 
+    static bool UsesProdServer(const SettingsContainer& settings);
+
 signals:
     void OnProgressUpdate(const Velq::RemoteDataProgress& progress);
     /// The phase's token from ApiStrings. Anything else is a failure: a short reason, or null when a request failed.
@@ -56,24 +62,45 @@ signals:
 private:
     void RunPhase(const QString& token, std::function<Task<Text>()> phase);
 
-    // Each yields the value for OnComplete.
-    Task<Text> DownloadData(DateTimeOffset lastSync);
-    Task<Text> DownloadOrders(DateTimeOffset lastSync);
-    Task<Text> DownloadTickets(DateTimeOffset lastSync);
+    // The steps of the phases. Those that yield Text yield the value for OnComplete.
+    using Answer = std::optional<QByteArray>;
+
+    Task<Text> DataLoaded(Task<Answer> request);
+    Task<Text> OrdersLoaded(Task<Answer> request);
+
+    Task<Text> LoadTicketPage();
+    /// True when there may be more pages.
+    Task<bool> TicketsLoaded(QByteArray data);
+
     Task<Text> Upload();
+    // These two throw when their ticket or file did not go.
+    Task<> SubmitNextTicket(Guid id);
+    Task<> SubmitNextFile(FileStagingModel file);
+    Task<> TicketSubmitted(Guid id, QByteArray data);
+    [[noreturn]] void TicketSubmitFailure();
+    Task<> FileSubmitComplete(FileUploadEventArgs model);
+
     Task<Text> RequestSignature(Guid id, QString recipient);
+    static Text SignatureRequested(const QByteArray& data);
 
-    // Each throws when its ticket or file did not go.
-    Task<> SubmitTicket(FieldTicketDTO ticket, QString description, int step);
-    Task<> SubmitFile(FileStagingModel file);
+    /// The value of a phase whose request failed. The transport has logged why.
+    static Text LogFailure() { return nullptr; }
 
-    Task<std::optional<QByteArray>> RequestChanges(const char* endpoint, DateTimeOffset lastSync, int page = 0);
+    Task<Answer> RequestChanges(const char* endpoint);
     DataSyncManager& Repository();
-    QString GetUrl(const char* endpoint);
+    const QString& GetBaseUrl();
+    QString GetUrl(const char* endpoint) { return GetBaseUrl() + endpoint; }
+    QString StepDescription() const;
+    int CurrentStep() const { return 50 * _stepIndex / _ticketCount; }
     void NotifyCurrentStep(const QString& message, int step);
 
     std::unique_ptr<DataSyncManager> _repository;
+    int _page = 0;
+    QByteArray _previousPage;
+    DateTime _lastSync;
     QString _token;
+    int _stepIndex = 0;
+    int _ticketCount = 0;
     QString _url;
     QString _deferredFailure;
 };

@@ -60,6 +60,7 @@ Task<> VelqSyncTask::Start()
             co_return;
         }
         _settings = std::make_unique<SettingsContainer>();
+        _usesProdServer = RemoteDataService::UsesProdServer(*_settings);
         GetLastSyncDate();
     } catch (...) {
         Log::Error("The run cannot start", std::current_exception());
@@ -108,6 +109,14 @@ RemoteDataService* VelqSyncTask::BeginPhase(int overallStep)
 {
     if (_cancelRequested) {
         Stop(false);
+        return nullptr;
+    }
+    try {
+        // The token, and the ids of what was merged so far, are the first server's.
+        if (RemoteDataService::UsesProdServer(*_settings) != _usesProdServer)
+            throw Error("The server was changed during the run.");
+    } catch (const Error& failure) {
+        Fail(failure.Message());
         return nullptr;
     }
     _overallStep = overallStep;

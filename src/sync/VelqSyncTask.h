@@ -40,7 +40,7 @@ private:
     void LoadOrders();
     void LoadTickets();
     void UploadTickets();
-    /// The driver for the next phase; null when the run was cancelled and has now stopped.
+    /// The driver for the next phase; null when the run cannot go on, and has now stopped.
     RemoteDataService* BeginPhase(int overallStep);
     void CurrentStepComplete(const Text& step);
 
@@ -66,6 +66,7 @@ private:
     Ref<RemoteDataService> _driver;
     DateTimeOffset _started;
     std::optional<DateTimeOffset> _storedLastSync;
+    bool _usesProdServer = true;
     QString _deferredFailure;
 };
 

@@ -1,9 +1,11 @@
 #include "ui/Layout.h"
 
 #include "ui/FlowLayout.h"
+#include "ui/Focus.h"
 #include "ui/theme/Paint.h"
 
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QPainter>
 
 namespace Velq {
@@ -34,6 +36,19 @@ QBoxLayout* Box(QBoxLayout::Direction direction, const LayoutItems& items, int s
     }
     return box;
 }
+
+class PageScroller final : public QScrollArea
+{
+protected:
+    /// Arrows are the window's, which moves the focus with them and scrolls to it.
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (Focus::DirectionOf(event->key()))
+            event->ignore();
+        else
+            QScrollArea::keyPressEvent(event);
+    }
+};
 
 QWidget* AsWidget(const LayoutItem& item)
 {
@@ -137,7 +152,7 @@ QWidget* Card(const QString& title, const LayoutItem& content, const LayoutItem&
 
 QScrollArea* Scrolling(const LayoutItem& content)
 {
-    auto* area = Make<QScrollArea>("");
+    auto* area = Make<PageScroller>("");
     area->setFrameShape(QFrame::NoFrame);
     area->setFocusPolicy(Qt::NoFocus);
     area->setWidgetResizable(true);

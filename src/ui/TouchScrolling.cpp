@@ -21,6 +21,12 @@ QScrollBar* BarFor(QWidget* widget)
 
 } // namespace
 
+void TouchScrolling::Enable(QWidget* window)
+{
+    if (!window->findChild<TouchScrolling*>(QString(), Qt::FindDirectChildrenOnly))
+        new TouchScrolling(window);
+}
+
 TouchScrolling::TouchScrolling(QWidget* window) : QObject(window), _window(window)
 {
     window->windowHandle()->installEventFilter(this);
@@ -45,10 +51,12 @@ bool TouchScrolling::eventFilter(QObject* watched, QEvent* event)
     } else if (type == QEvent::MouseMove && _bar) {
         if (!_dragging && std::abs(place.y() - _startY) > QApplication::startDragDistance()) {
             _dragging = true;
-            // Letting go far away is how the control under the finger learns that it was not clicked.
+            // Letting go far away is how the control under the finger learns that it was not clicked. A drop-down
+            // list would close on that, and needs no telling.
             const QPointF nowhere(-10'000, -10'000);
             QMouseEvent release(QEvent::MouseButtonRelease, nowhere, nowhere, Qt::LeftButton, {}, {});
-            QApplication::sendEvent(watched, &release);
+            if (_window->windowType() != Qt::Popup)
+                QApplication::sendEvent(watched, &release);
         }
         if (_dragging)
             _bar->setValue(_startValue + _startY - place.y());

@@ -9,14 +9,18 @@ namespace Velq {
 /// recogniser for every widget that it is given, which a page that is opened all day cannot afford.
 class TouchScrolling : public QObject
 {
+    Q_OBJECT
+
 public:
-    /// For a window that has been shown, and so has a native window to watch.
-    explicit TouchScrolling(QWidget* window);
+    /// For a window that has been shown, and so has a native window to watch. A second call does nothing.
+    static void Enable(QWidget* window);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    explicit TouchScrolling(QWidget* window);
+
     QWidget* _window;
     QPointer<QScrollBar> _bar;
     int _startY = 0;

@@ -62,7 +62,10 @@ Task<> MainViewModel::GetLookupDataAsync()
         co_return;
 
     SetIsLoading(true);
-    auto stopOnFailure = qScopeGuard([this] { SetIsLoading(false); });
+    auto stopOnFailure = qScopeGuard([this] {
+        SetIsLoading(false);
+        emit LookupDataFailed();
+    });
     ILookupRepository& data = App::Repository().Data();
     const auto jobTypes = co_await data.GetJobTypesAsync();
     const auto shopLocations = co_await data.GetShopLocationsAsync();

@@ -60,6 +60,7 @@ public:
 
 signals:
     void LookupDataUpdated();
+    void LookupDataFailed();
     void FieldTicketRowUpdated(const QObject* sender, const Velq::FieldTicketRowUpdateArgs& e);
 
 private:

@@ -78,7 +78,8 @@ TEST(Format, FallsBackToAmericanUnderTheCLocale)
     EXPECT_EQ(Format::Currency(12345678901234567.89_m), "$12,345,678,901,234,567.89");
     EXPECT_EQ(Format::Percent(0.125_m), "12.50%");
     EXPECT_EQ(Format::ParseNumber(" -1,234.5 "), -1234.5_m);
-    EXPECT_FALSE(Format::ParseNumber("1e5"));
+    for (const char* refused : {"1e5", "12,50", "1,", ".", "1.2,345"})
+        EXPECT_FALSE(Format::ParseNumber(refused)) << refused;
 }
 
 TEST(Format, FollowsTheUsersCulture)
@@ -90,6 +91,7 @@ TEST(Format, FollowsTheUsersCulture)
     EXPECT_EQ(Format::MonthDay(DateTime(2024, 7, 3)), "7.3");
     EXPECT_EQ(Format::Number(-1234.5_m), "-1.234,50");
     EXPECT_EQ(Format::ParseNumber("1.234,5"), 1234.5_m);
+    EXPECT_FALSE(Format::ParseNumber("12.50"));
 }
 
 } // namespace

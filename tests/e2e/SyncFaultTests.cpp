@@ -65,6 +65,8 @@ private:
         EXPECT_THAT(rig.Server.Office().Files(), SizeIs(1));
         // An uploaded ticket comes back with its rows' ids one run later, which may have been the good run or be this.
         EXPECT_EQ(RunSync(), 0);
+        // The practice server knows a ticket by either id; a real one may know it only by its own.
+        EXPECT_EQ(rig.Server.Office().TicketsReceivedAsNew(), 1);
         return rig.Contents();
     }
 

@@ -234,6 +234,9 @@ void ClickRowMenu(Target grid, int row, const char* item)
     const QPoint place =
         row < 0 ? Reach(table, [] { return QPoint(20, 10); }) : Reach(table->viewport(), MiddleOfRow(table, row));
     QTest::mouseClick(table->window()->windowHandle(), Qt::RightButton, {}, place);
+    CatchUp();
+    if (row < 0)
+        return;
 
     auto* menu = table->findChild<QMenu*>();
     Require(menu && Eventually([&] { return menu->isVisible(); }), "The menu never opened.");

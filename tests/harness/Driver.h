@@ -56,7 +56,7 @@ QStringList CellsOf(Target grid, const QString& header);
 void ClickHeader(Target grid, const QString& header);
 void ClickRow(Target grid, int row);
 void DoubleClickRow(Target grid, int row);
-/// Right-clicks the row, or the header for -1, and picks the menu's item by its name.
+/// Right-clicks the row and picks the menu's item by its name. -1 is the header, which has no menu.
 void ClickRowMenu(Target grid, int row, const char* item);
 
 /// Waits for a dialog, presses the button with that text, and yields the dialog's title and content on two lines.

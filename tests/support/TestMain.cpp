@@ -64,7 +64,7 @@ int main(int argc, char** argv)
     const QString offscreen = "offscreen:configfile=" + runtime.filePath("screen.json");
     qputenv("QT_QPA_PLATFORM", qEnvironmentVariable("VELQ_TEST_PLATFORM", offscreen).toUtf8());
     qputenv("LC_ALL", "C.UTF-8");
-    qputenv("TZ", "CST6CDT,M3.2.0,M11.1.0");
+    qputenv("TZ", "America/Chicago");
 
     qInstallMessageHandler(SkipPlatformNoise);
     testing::InitGoogleMock(&argc, argv);

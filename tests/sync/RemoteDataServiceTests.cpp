@@ -246,10 +246,23 @@ TEST_F(Phase, AnAcknowledgementKeepsWhatWasSavedDuringTheUpload)
     EXPECT_EQ(Differences(Only<FieldTicket>(), ticket), "ServerId Status");
 }
 
+TEST_F(Phase, ATicketTakenBackWhileAnotherUploadsIsNotSent)
+{
+    const FieldTicket first = Save(FieldTicket{.Status = Pending});
+    FieldTicket second = Save(FieldTicket{.Status = Pending});
+    server.Script = [&](const auto&) {
+        second.Status = CorrectionRequired;
+        db.Update(second);
+        return ScriptedServer::Response(ToJson(TicketUploadResponseModel{true, {{first.LocalId, 7}}}), 200);
+    };
+    EXPECT_EQ(SubmitTickets(), "Upload Tickets Complete!");
+    EXPECT_EQ(server.Requests.size(), 1);
+}
+
 TEST_F(Phase, TriesEachFileOnceAndKeepsThoseThatDidNotArrive)
 {
     const std::pair<const char*, int> answers[] = {{"", 500},   {R"({"Valid":false})", 200},
-                                                   {"{}", 200}, {"\n<!DOCTYPE html><title>Hotspot</title>", 200},
+                                                   {"{}", 200}, {"\uFEFF<!-- x --><html><title>Hotspot</title>", 200},
                                                    {"OK", 200}, {R"({"Valid":true})", 200}};
     for (int id = 1; const auto& [body, status] : answers) {
         Queue(id++, "a.pdf");

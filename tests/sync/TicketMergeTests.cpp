@@ -132,7 +132,7 @@ TEST_F(TicketDownload, NoServerIdMatchesNothingAndIsFilledIn)
 TEST_F(TicketDownload, LeavesUnsentWorkAlone)
 {
     const std::tuple<RemoteTicketStatus, int, int> cases[] = {
-        {Pending, 7, 7}, {Signed, 8, 8}, {Signed, 0, 9}, {Pending, 0, 0}};
+        {Pending, 7, 7}, {Signed, 8, 8}, {Signed, 0, 0}, {Pending, 0, 0}};
     for (const auto& [status, storedId, downloadedId] : cases) {
         const FieldTicket mine = Save(FieldTicket{.WellName = "Corrected", .Status = status}, storedId);
         const Line line = Save(mine, Line(), 50);
@@ -176,6 +176,45 @@ TEST_F(TicketDownload, RemovesStruckLinesButNotThoseTheCrewIsStillAdding)
         const auto expected = IsEditable(status) ? std::vector<Text>{"Added", "Office"} : std::vector<Text>{"Office"};
         EXPECT_EQ(Each<Line>(&Line::Description), expected);
     }
+}
+
+TEST_F(TicketDownload, ARepeatUndoesNoCorrectionButANewVersionIsTaken)
+{
+    FieldTicketDTO sentBack = OfficeTicket(7, CorrectionRequired);
+    Merge({sentBack});
+    auto corrected = Only<FieldTicket>();
+    corrected.WellName = "Corrected";
+    db.Update(corrected);
+    db.Delete(Only<Line>());
+
+    DataSyncManager laterRun(Schema::DatabasePath());
+    Await(laterRun.Synchronize(std::vector{sentBack}));
+    EXPECT_EQ(Only<FieldTicket>().WellName, Text("Corrected"));
+    EXPECT_THAT(All<Line>(), IsEmpty());
+
+    sentBack.WellName = "Changed in the office";
+    Await(laterRun.Synchronize(std::vector{sentBack}));
+    EXPECT_EQ(Only<FieldTicket>().WellName, sentBack.WellName);
+}
+
+TEST_F(TicketDownload, ATicketSignedAgainAfterALostAnswerStillLearnsItsId)
+{
+    const FieldTicket stored = Save(FieldTicket{.WellName = "Ours", .Status = Signed});
+    Merge({Echo(stored, 7, Submitted)});
+    EXPECT_EQ(Differences(Only<FieldTicket>(), stored), "ServerId");
+}
+
+TEST_F(TicketDownload, WhatTheOfficeReplacesLeavesNoStaleRuleOrLastName)
+{
+    const FieldTicket stored =
+        Save(FieldTicket{.Status = Submitted, .CustomerSignatureName = "Jo", .CustomerSignatureLastName = "Smith"}, 7);
+    Save(stored, Line{.Minimum = 500, .PriceRules = PriceRules::MinimumTotal, .ProductId = 1}, 7);
+    FieldTicketDTO download = Echo(stored, 7);
+    download.CustomerSignatureName = "Joe Smith";
+    download.LineItems[0].ProductId = 2;
+    Merge({download});
+    EXPECT_TRUE(Only<FieldTicket>().CustomerSignatureLastName.IsNull());
+    EXPECT_EQ(Only<Line>().PriceRules, PriceRules::Straight);
 }
 
 TEST_F(TicketDownload, ALineKeepsItsPriceRule)

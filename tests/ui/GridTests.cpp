@@ -53,7 +53,9 @@ TEST_F(Grid, FollowsEveryKindOfChangeAndTakesManyAppendsInOneStep)
     Add("a", "");
     Add("b", "");
     Add("c", "");
+    grid->SetValue(rows[0]);
     rows.RemoveAt(0);
+    EXPECT_EQ(grid->Value(), nullptr);
     rows.Insert(1, New<Ticket>(Ticket{.TicketNumber = "x"}));
     Add("d", "");
     rows.Replace(3, New<Ticket>(Ticket{.TicketNumber = "y"}));

@@ -87,6 +87,31 @@ TEST_F(Inputs, ANumberBoxHandsOverEachKeystrokeAndTakesOnlyNumbersThatFit)
     EXPECT_EQ(job->Price, 9999999999999);
 }
 
+TEST_F(Inputs, AStoredNumberOutOfRangeDoesNotOpenTheBoxToLetters)
+{
+    auto* percent = Make<NumberBox>("Percent", NumberBox::Options{.Minimum = 0, .Maximum = 100});
+    Show(percent);
+    job->Price = 1500;
+    bind.TwoWay(percent, &Job::Price, &Job::SetPrice);
+    percent->setFocus();
+    Press(Qt::Key_End);
+    Type("x");
+    EXPECT_EQ(job->Price, 1500);
+    Press(Qt::Key_Backspace);
+    Press(Qt::Key_Backspace);
+    EXPECT_EQ(job->Price, 15);
+}
+
+TEST_F(Inputs, ATimePickerTakesEveryHourOfTheDay)
+{
+    auto* picker = Make<TimePicker>("Time");
+    Show(picker);
+    for (const int minutes : {0, 150, 14 * 60 + 30, 23 * 60 + 59}) {
+        picker->SetValue(std::chrono::minutes(minutes));
+        EXPECT_EQ(picker->Value(), std::chrono::minutes(minutes));
+    }
+}
+
 TEST_F(Inputs, AChoiceIsMatchedByIdAndOutlastsItsList)
 {
     ObservableCollection<Ref<Company>> customers;
@@ -149,7 +174,7 @@ TEST_F(Inputs, TabFollowsTheLayoutAndArrowsMoveTheFocusOnlyWhenUnused)
     auto* below = Make<Button>("Below", "Below");
     auto* right = Make<CheckBox>("Right", "Right");
     auto* left = Make<TextBox>("Left");
-    Show(Column({Row({left, right}), below, Stretch()}));
+    Show(Scrolling(Column({Row({left, right}), below, Stretch()})));
     Fill(left, "ab");
 
     const std::pair<int, QWidget*> steps[] = {

@@ -1,6 +1,7 @@
 #include "harness/HeadlessApp.h"
 #include "harness/PracticeTest.h"
 #include "services/ObservableCollectionExtensions.h"
+#include "services/ServerSwitch.h"
 #include "store/Schema.h"
 #include "viewmodels/DisplayExtensions.h"
 
@@ -72,6 +73,28 @@ TEST_F(Lookups, AreReloadedInPlaceAfterARunAndKeptWhenALoadFails)
     EXPECT_THROW(Await(main.GetLookupDataAsync()), DatabaseError);
     EXPECT_FALSE(main.IsLoading());
     EXPECT_GT(main.Employee().Count(), 1);
+}
+
+TEST_F(Lookups, AServerSwitchDuringARunLeavesNothingOfTheOldServer)
+{
+    PrepareDevice();
+    Practice::PracticeServer development;
+    const ScopedVariable url("VELQ_ALT_URL", development.Url());
+    const HeadlessApp app;
+    ServerSwitch::RewindLastSync();
+    Server.Hold(Practice::Endpoint::GetData);
+    App::SignalBackgroundSync();
+    ASSERT_TRUE(Eventually([&] { return Server.Held(Practice::Endpoint::GetData) > 0; }));
+
+    ServerSwitch::SwitchTo(false);
+    ASSERT_EQ(Await(App::Repository().Tickets().GetCountAsync()), 0);
+    Server.Release(Practice::Endpoint::GetData);
+    Settle();
+
+    EXPECT_THAT(development.Requests(), testing::IsEmpty());
+    EXPECT_THAT(StoredSyncStatus(), HasText("Sync Failed: "));
+    EXPECT_THAT(Await(App::Repository().Data().GetCompaniesAsync()), testing::IsEmpty());
+    EXPECT_EQ(App::Settings().LastSync().Clock(), DateTime::Today().AddMonths(-6));
 }
 
 TEST_F(Lookups, ARunAskedForDuringAResetFillsTheEmptiedStore)

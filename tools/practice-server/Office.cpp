@@ -218,6 +218,7 @@ TicketUploadResponseModel Office::SubmitTickets(const TicketUploadRequestModel& 
     for (const KPIEntryDTO& entry : request.KpiEntries)
         answer.KpiEntries.Add({entry.LocalId, Accept(_kpiEntries, entry).ServerId});
     for (FieldTicketDTO ticket : request.FieldTickets) {
+        _ticketsReceivedAsNew += ticket.ServerId == 0 ? 1 : 0;
         ticket.Status = RemoteTicketStatus::Submitted;
         answer.FieldTickets.Add({ticket.LocalId, AddTicket(ticket)});
     }

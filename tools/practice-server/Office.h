@@ -48,6 +48,9 @@ public:
     const std::vector<UploadedFile>& Files() const { return _files; }
     const std::vector<TicketEmailRequestModel>& Emails() const { return _emails; }
 
+    /// How many accepted uploads carried no server id.
+    int TicketsReceivedAsNew() const { return _ticketsReceivedAsNew; }
+
     /// Null when there is none; good until the next change.
     const FieldTicketDTO* FindTicket(const Guid& localId) const;
     const FieldTicketDTO* FindTicket(const QString& ticketNumber) const;
@@ -86,6 +89,7 @@ private:
     QStringList _installations;
     std::unique_ptr<Archive> _archive;
     int _lastId = 0;
+    int _ticketsReceivedAsNew = 0;
 
     // When each thing last changed, in UTC.
     DateTime _referenceChanged;

@@ -108,8 +108,11 @@ private:
     void KeepPriceRule(FieldTicketLineItem& line)
     {
         using Line = FieldTicketLineItem;
-        auto lines = _database.Table<Line>().Only(&Line::Minimum, &Line::PriceRules);
-        if (const Ref<Line> stored = lines.SingleOrDefault(Col(&Line::LocalId) == line.LocalId)) {
+        const Ref<Line> stored = _database.Table<Line>()
+                                     .Only(&Line::Minimum, &Line::PriceRules, &Line::ProductId)
+                                     .SingleOrDefault(Col(&Line::LocalId) == line.LocalId);
+        // They are the product's, so they go when the office puts another product on the line.
+        if (stored && !(stored->ProductId && line.ProductId && stored->ProductId != line.ProductId)) {
             line.Minimum = stored->Minimum;
             line.PriceRules = stored->PriceRules;
         }
@@ -136,6 +139,8 @@ FieldTicket MergedHeader(const FieldTicket& stored, const FieldTicketDTO& downlo
     // Our own upload coming back: stored as the first name, it would double the last name next time.
     if (download.CustomerSignatureName == Text(ComposedSignerName(stored)))
         keep(&T::CustomerSignatureName);
+    else if (download.CustomerSignatureName.OrEmpty().endsWith(' ' + stored.CustomerSignatureLastName.OrEmpty()))
+        ticket.CustomerSignatureLastName = nullptr;
 
     // On the device Signed means "signed and not yet sent".
     ticket.Status = std::min(download.Status, RemoteTicketStatus::Approved);
@@ -154,19 +159,22 @@ Ref<FieldTicket> FindStored(Database& database, const TicketKeys& keys, const Fi
     return localId ? database.Find<FieldTicket>(*localId) : nullptr;
 }
 
-void MergeTicket(Database& database, TicketKeys& keys, const FieldTicketDTO& download, const QHash<int, Guid>& orders)
+void MergeTicket(Database& database, TicketKeys& keys, const MergedVersions& versions, const FieldTicketDTO& download,
+                 const QHash<int, Guid>& orders)
 {
     Ref<FieldTicket> stored = FindStored(database, keys, download);
 
-    // The server has the ticket but its answer never arrived. Sending it again would bill it twice.
-    const bool answerWasLost =
-        stored && stored->Status == RemoteTicketStatus::Pending && stored->ServerId == 0 && download.ServerId != 0;
-    if (answerWasLost)
+    // The server has the ticket but its answer never arrived. Sending it again as a new one would bill it twice.
+    const bool lacksServerId = stored && stored->ServerId == 0 && download.ServerId != 0;
+    const bool answerWasLost = lacksServerId && stored->Status == RemoteTicketStatus::Pending;
+    if (lacksServerId)
         Acknowledge(database, *stored, download.ServerId);
     if (stored && (stored->Status == RemoteTicketStatus::Pending || stored->Status == RemoteTicketStatus::Signed))
         return;
 
     const bool editable = stored && IsEditable(stored->Status);
+    if (editable && versions.IsRepeat(download))
+        return;
     if (!stored) {
         stored = New<FieldTicket>();
         stored->LocalId = OwnOrNew(download.LocalId);
@@ -192,15 +200,19 @@ void TicketMerge::MergePage(Database& database, const std::vector<FieldTicketDTO
     if (std::exchange(_firstPage, false) && page.size() >= ApiStrings::TicketPageSize)
         _keys.LoadAll(database);
 
+    if (!_versions)
+        _versions.emplace(database.Path());
     std::vector<int> orderIds;
     for (const FieldTicketDTO& download : page)
         orderIds.push_back(download.JobOrderId.value_or(0));
     const QHash<int, Guid> orders = FindOrderKeys(database, orderIds);
 
     WriteInBatches(
-        database, page, [&](const FieldTicketDTO& download) { MergeTicket(database, _keys, download, orders); },
+        database, page,
+        [&](const FieldTicketDTO& download) { MergeTicket(database, _keys, *_versions, download, orders); },
         [&] { _keys.Refresh(database, page); });
     forgetKeys.dismiss();
+    _versions->Record(page);
 }
 
 } // namespace Velq

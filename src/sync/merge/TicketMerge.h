@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sync/merge/MergedVersions.h"
 #include "sync/merge/TicketKeys.h"
 
 namespace Velq {
@@ -12,6 +13,7 @@ public:
 
 private:
     TicketKeys _keys;
+    std::optional<MergedVersions> _versions;
     bool _firstPage = true;
 };
 

@@ -1,5 +1,6 @@
 #include "ui/controls/ChoiceBox.h"
 
+#include "ui/TouchScrolling.h"
 #include "ui/theme/Paint.h"
 
 #include <QListView>
@@ -37,6 +38,7 @@ ChoiceBoxBase::ChoiceBoxBase()
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setItemDelegate(new ChoiceDelegate(this));
     static_cast<QListView*>(view())->setUniformItemSizes(true);
+    view()->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     setMaxVisibleItems(9);
     setFocusPolicy(Qt::StrongFocus);
     // With a placeholder, QComboBox does not choose the first entry by itself.
@@ -54,6 +56,13 @@ void ChoiceBoxBase::ShowChoice(int row, const QString& unlisted)
     _unlisted = unlisted;
     setCurrentIndex(row);
     update();
+}
+
+void ChoiceBoxBase::showPopup()
+{
+    QComboBox::showPopup();
+    if (view()->isVisible())
+        TouchScrolling::Enable(view()->window());
 }
 
 void ChoiceBoxBase::wheelEvent(QWheelEvent* event)

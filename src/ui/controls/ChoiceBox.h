@@ -27,6 +27,7 @@ protected:
 
     /// Selects the row; with none, shows `unlisted`: a choice that the list does not, or no longer, hold.
     void ShowChoice(int row, const QString& unlisted);
+    void showPopup() override;
     void wheelEvent(QWheelEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 

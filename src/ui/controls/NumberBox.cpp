@@ -48,7 +48,7 @@ void NumberBox::SetValue(std::optional<double> value)
 bool NumberBox::Accepts(const QString& text) const
 {
     const QLocale culture = Format::Culture();
-    if (text != text.trimmed())
+    if (text != text.trimmed() || text.contains(culture.groupSeparator()))
         return false;
     if (_options.WholeOnly && text.contains(culture.decimalPoint()))
         return false;

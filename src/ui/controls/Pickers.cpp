@@ -15,6 +15,9 @@ DateTimePicker::DateTimePicker(const QString& pattern)
 {
     // The values are clock readings; in a local zone Qt would refuse the hour that daylight saving skips.
     setTimeSpec(Qt::UTC);
+    // That moved the limits by the zone's offsets, which would leave a time picker a range of a few minutes.
+    setDateTimeRange(QDateTime(QDate(1900, 1, 1), QTime(0, 0), Qt::UTC),
+                     QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59, 999), Qt::UTC));
     setLocale(Format::Culture());
     setDisplayFormat(pattern);
     setKeyboardTracking(false);

@@ -12,14 +12,22 @@ namespace {
 class PredicateValidator final : public QValidator
 {
 public:
-    PredicateValidator(std::function<bool(const QString&)> accepts, QObject* parent)
-        : QValidator(parent), _accepts(std::move(accepts))
+    PredicateValidator(std::function<bool(const QString&)> accepts, const QString& shown, QObject* parent)
+        : QValidator(parent), _accepts(std::move(accepts)), _shown(shown)
     {}
 
-    State validate(QString& text, int&) const override { return _accepts(text) ? Acceptable : Invalid; }
+    State validate(QString& text, int&) const override
+    {
+        if (_accepts(text))
+            return Acceptable;
+        // Stored text may break the rule. Once QLineEdit holds invalid text it lets anything be typed, so that text,
+        // and what deleting from either end leaves of it, only count as unfinished.
+        return !_accepts(_shown) && _shown.contains(text) ? Intermediate : Invalid;
+    }
 
 private:
     std::function<bool(const QString&)> _accepts;
+    const QString& _shown;
 };
 
 } // namespace
@@ -36,9 +44,10 @@ TextBox::TextBox(WriteBack moment)
 void TextBox::SetValue(const Text& value)
 {
     _pending = false;
-    if (text() == value.OrEmpty())
+    _shown = value.OrEmpty();
+    if (text() == _shown)
         return;
-    setText(value.OrEmpty());
+    setText(_shown);
     if (!hasFocus())
         setCursorPosition(0);
 }
@@ -51,7 +60,7 @@ void TextBox::Commit()
 
 void TextBox::SetBeforeTextChanging(std::function<bool(const QString&)> accepts)
 {
-    setValidator(new PredicateValidator(std::move(accepts), this));
+    setValidator(new PredicateValidator(std::move(accepts), _shown, this));
 }
 
 void TextBox::keyPressEvent(QKeyEvent* event)

@@ -36,6 +36,7 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    QString _shown;
     bool _pending = false;
 };
 

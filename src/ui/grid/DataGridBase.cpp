@@ -39,13 +39,8 @@ DataGridBase::DataGridBase(std::vector<DataGridColumn> columns) : _columns(std::
     disconnect(horizontalHeader(), &QHeaderView::sectionEntered, this, nullptr);
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &DataGridBase::Sorting);
     connect(horizontalHeader(), &QHeaderView::sectionDoubleClicked, this, &DataGridBase::Sorting);
-    // A scroll area hears only of the right clicks in its viewport, which the header is no part of.
     horizontalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(horizontalHeader(), &QWidget::customContextMenuRequested, this, [this](QPoint place) {
-        emit RightTapped(-1);
-        if (_menu)
-            _menu->popup(horizontalHeader()->mapToGlobal(place));
-    });
+    connect(horizontalHeader(), &QWidget::customContextMenuRequested, this, [this] { emit RightTapped(-1); });
     connect(this, &QTableView::clicked, this,
             [this](const QModelIndex& index) { RunCommand(CommandId::CellTap, index); });
 }
@@ -161,6 +156,14 @@ void DataGridBase::updateGeometries()
     ShareWidth();
 }
 
+void DataGridBase::rowsAboutToBeRemoved(const QModelIndex& parent, int first, int last)
+{
+    // Qt would select the neighbour, and the next command would act on a row that nobody chose.
+    if (currentIndex().row() >= first && currentIndex().row() <= last)
+        selectionModel()->clear();
+    QTableView::rowsAboutToBeRemoved(parent, first, last);
+}
+
 void DataGridBase::currentChanged(const QModelIndex& current, const QModelIndex& previous)
 {
     QTableView::currentChanged(current, previous);
@@ -241,12 +244,10 @@ void DataGridBase::mouseDoubleClickEvent(QMouseEvent* event)
 void DataGridBase::contextMenuEvent(QContextMenuEvent* event)
 {
     QPoint place = event->globalPos();
-    if (event->reason() == QContextMenuEvent::Mouse) {
-        const QPoint inside = viewport()->mapFromGlobal(place);
-        emit RightTapped(viewport()->rect().contains(inside) ? indexAt(inside).row() : -1);
-    } else {
+    if (event->reason() == QContextMenuEvent::Mouse)
+        emit RightTapped(indexAt(viewport()->mapFromGlobal(place)).row());
+    else
         place = viewport()->mapToGlobal(visualRect(model()->index(SelectedRow(), 0)).center());
-    }
     if (_menu)
         _menu->popup(place);
 }

@@ -52,6 +52,7 @@ protected:
     virtual std::any ItemAt(int row) const = 0;
 
     void updateGeometries() override;
+    void rowsAboutToBeRemoved(const QModelIndex& parent, int first, int last) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     bool viewportEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;

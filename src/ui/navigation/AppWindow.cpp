@@ -64,9 +64,7 @@ void AppWindow::keyPressEvent(QKeyEvent* event)
 
 void AppWindow::showEvent(QShowEvent*)
 {
-    if (_touchScrolling)
-        return;
-    _touchScrolling = new TouchScrolling(this);
+    TouchScrolling::Enable(this);
     windowHandle()->installEventFilter(this);
 }
 

@@ -47,7 +47,6 @@ private:
     const int _id;
     QWidget* _content = nullptr;
     std::function<Task<bool>()> _mayClose;
-    QObject* _touchScrolling = nullptr;
     bool _closeAllowed = false;
 };
 

@@ -1,11 +1,20 @@
 #include "viewmodels/account/LoadingPageViewModel.h"
 
+#include "platform/background/BackgroundTaskRegistration.h"
 #include "services/App.h"
 #include "viewmodels/MainViewModel.h"
 
 #include <QScopeGuard>
 
 namespace Velq {
+namespace {
+
+bool IsOffline()
+{
+    return App::ViewModel()->IsNotOnline() || App::BackgroundTriggerTask()->IsWaitingForNetwork();
+}
+
+} // namespace
 
 void LoadingPageViewModel::BeginSync()
 {
@@ -15,12 +24,22 @@ void LoadingPageViewModel::BeginSync()
     }
     SetIsSyncing(true);
     App::SignalBackgroundSync();
+    // IsOnline lags by some seconds, and the run may now wait for days.
+    if (IsOffline())
+        HandleNoInternet();
 }
 
 void LoadingPageViewModel::OnDataLoaded()
 {
-    if (App::ViewModel()->IsNotOnline())
+    if (IsOffline())
         HandleNoInternet();
+}
+
+void LoadingPageViewModel::OnDataLoadFailed()
+{
+    // The tickets may well be readable, and nothing else would ever end the wait.
+    if (IsOffline())
+        MoveOn();
 }
 
 void LoadingPageViewModel::OnSyncComplete()

@@ -18,6 +18,7 @@ public:
     void BeginSync();
     /// The lookup lists have been loaded.
     void OnDataLoaded();
+    void OnDataLoadFailed();
     void OnSyncComplete() override;
 
 private:

@@ -47,7 +47,7 @@ Task<> DashboardPageViewModel::LoadData()
         co_return;
     SetMessage(status);
     // The text alone may be that of a run that failed, or was cut short, days ago.
-    if (App::BackgroundTriggerTask()->IsRunning() || App::BackgroundTimeTask()->IsRunning()) {
+    if (App::IsSyncRunning()) {
         SetIsSyncing(true);
         SetSyncProgress(ReferenceDataDone);
     }

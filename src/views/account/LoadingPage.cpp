@@ -2,11 +2,12 @@
 
 #include "services/App.h"
 #include "ui/controls/Progress.h"
+#include "viewmodels/MainViewModel.h"
 #include "views/account/WelcomeLayout.h"
 
 namespace Velq {
 
-LoadingPage::LoadingPage() : _bindMain(App::ViewModel())
+LoadingPage::LoadingPage()
 {
     using Model = LoadingPageViewModel;
     auto* ring = Make<ProgressRing>("LoadingProgressRing", 28);
@@ -17,13 +18,14 @@ LoadingPage::LoadingPage() : _bindMain(App::ViewModel())
     _bind.Text(message, &Model::LoadingMessage);
     _bind.OneWay(&Model::SyncProgress, [bar](unsigned progress) { bar->setValue(int(progress)); });
     _bind.Visible(bar, &Model::IsSyncing);
-    _bindMain.Visible(ring, [](MainViewModel& main) { return main.IsOnline() || main.IsLoading(); });
+    _bind.Visible(ring, [](Model& loading) { return loading.IsSyncing() || App::ViewModel()->IsLoading(); });
 }
 
 Task<> LoadingPage::OnNavigatedTo(NavigationEventArgs)
 {
     SubscribeToBackgroundSync(_viewModel);
     On(App::ViewModel().get(), &MainViewModel::LookupDataUpdated, &LoadingPage::LoadDataOnCompleted);
+    On(App::ViewModel().get(), &MainViewModel::LookupDataFailed, &LoadingPage::LoadDataOnFailed);
     _viewModel->BeginSync();
     co_return;
 }
@@ -40,6 +42,11 @@ Task<bool> LoadingPage::OnNavigatingFrom(NavigationEventArgs e)
 void LoadingPage::LoadDataOnCompleted()
 {
     _viewModel->OnDataLoaded();
+}
+
+void LoadingPage::LoadDataOnFailed()
+{
+    _viewModel->OnDataLoadFailed();
 }
 
 } // namespace Velq

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "ui/Bindings.h"
-#include "viewmodels/MainViewModel.h"
 #include "viewmodels/account/LoadingPageViewModel.h"
 #include "views/SyncWatcherPage.h"
 
@@ -24,10 +23,10 @@ protected:
 
 private:
     void LoadDataOnCompleted();
+    void LoadDataOnFailed();
 
     const Ref<LoadingPageViewModel> _viewModel = New<LoadingPageViewModel>();
     Bindings<LoadingPageViewModel> _bind{_viewModel};
-    Bindings<MainViewModel> _bindMain;
 };
 
 } // namespace Velq

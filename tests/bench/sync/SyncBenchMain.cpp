@@ -127,25 +127,36 @@ Cost Sync(const Download& download, double& peakMegabytes)
     return cost;
 }
 
-/// Saves a ticket fifty times a second during `work`, and yields the longest that took, in milliseconds.
-double LongestSaveDuring(const std::function<void()>& work)
+/// In milliseconds.
+struct LongestSave
+{
+    /// For the write lock, which is what the run imposes.
+    double Wait = 0;
+    /// With the save's own commit, which depends on what else the disk is doing.
+    double Whole = 0;
+};
+
+/// Saves a ticket fifty times a second during `work`.
+void SaveDuring(const std::function<void()>& work, LongestSave& longest)
 {
     std::atomic<bool> done = false;
-    auto longest = std::async(std::launch::async, [&done, path = Schema::DatabasePath()] {
+    auto saves = std::async(std::launch::async, [&, path = Schema::DatabasePath()] {
         Database database(path);
-        FieldTicket ticket{{NewGuid()}};
-        double seconds = 0;
-        for (; !done; std::this_thread::sleep_for(20ms), ++ticket.Mileage) {
-            const auto save = [&] { database.InTransaction([&] { database.InsertOrReplace(ticket); }); };
-            seconds = std::max(seconds, Measure(RUSAGE_SELF, save).Wall);
+        for (FieldTicket ticket{{NewGuid()}}; !done; std::this_thread::sleep_for(20ms), ++ticket.Mileage) {
+            QElapsedTimer clock;
+            clock.start();
+            database.InTransaction([&] {
+                longest.Wait = std::max(longest.Wait, double(clock.elapsed()));
+                database.InsertOrReplace(ticket);
+            });
+            longest.Whole = std::max(longest.Whole, double(clock.elapsed()));
         }
-        return seconds * 1000;
     });
     {
         const auto stop = qScopeGuard([&] { done = true; });
         work();
     }
-    return longest.get();
+    saves.get();
 }
 
 /// The median of several rounds.
@@ -186,7 +197,7 @@ void Run(int rounds)
 
     Series floor, first, repeated, doubledFirst, doubledRepeated;
     double peak = 0;
-    double longestSave = 0;
+    LongestSave longest;
     for (int round = 0; round < rounds; ++round) {
         std::optional<Device> device(std::in_place);
         floor.Add(Measure(RUSAGE_SELF, [&] {
@@ -207,10 +218,8 @@ void Run(int rounds)
         doubledRepeated.Add(Sync(doubled, peak));
 
         device.emplace();
-        longestSave = std::max(longestSave, LongestSaveDuring([&] {
-                                   Sync(large, peak);
-                                   Sync(large, peak);
-                               }));
+        for (int run = 0; run < 2; ++run)
+            SaveDuring([&] { Sync(large, peak); }, longest);
     }
 
     const qsizetype bytes = large.ReferenceData.size() + large.Orders.size() + large.TicketPages.join().size();
@@ -221,7 +230,8 @@ void Run(int rounds)
     PrintRatio("Twice the tickets, first", doubledFirst.Median(), "the first sync", first.Median(), 2.5);
     PrintRatio("Twice the tickets, repeated", doubledRepeated.Median(), "the repeated one", repeated.Median(), 2.5);
     PrintFigure("Peak memory", peak, "MB", 400);
-    PrintFigure("Longest save meanwhile", longestSave, "ms", 250);
+    PrintFigure("Longest wait of a save", longest.Wait, "ms", 250);
+    PrintFigure("Longest save, all told", longest.Whole, "ms", 250);
 }
 
 } // namespace

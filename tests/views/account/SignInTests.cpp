@@ -112,6 +112,20 @@ TEST_F(SignIn, TheAccessWordSwitchesServersAndEmptiesTheStore)
     EXPECT_EQ(TextOf("TicketCount"), "2");
 }
 
+TEST_F(SignIn, NeitherANetworkJustLostNorAFailedLoadKeepsTheCrewFromItsTickets)
+{
+    StartInTheField();
+    App::ViewModel()->SetIsOnline(true);
+    App::NavigateTo(Pages::Loading);
+    WaitForPage(Pages::Dashboard);
+
+    Database(Schema::DatabasePath()).Execute("DROP TABLE Employee");
+    // Thirteen makes the next start leave the tables as they are.
+    App::Settings().SetDbVersion(13);
+    Restart();
+    EXPECT_THAT(StatusMessage(), HasText("no such table"));
+}
+
 TEST_F(SignIn, OfflineWithoutDataSaysSoAndCanStillSignOut)
 {
     SettingsService().SetIsLoggedIn(true);

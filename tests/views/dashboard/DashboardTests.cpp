@@ -86,7 +86,8 @@ TEST_F(Dashboard, HeadersSortAndEachGestureOpensTheSelectedRow)
     EXPECT_TRUE(std::ranges::is_sorted(CellsOf("OpenOrderGrid", "Order #"), std::greater()));
 
     ClickRow("OpenOrderGrid", 0);
-    ClickRowMenu("OpenOrderGrid", -1, "ViewOrderItem");
+    ClickRowMenu("OpenOrderGrid", -1, "");
+    Press(Qt::Key_Space);
     EXPECT_EQ(MainFrame().CurrentSourcePageType(), Pages::Dashboard);
 
     const std::tuple<PageId, Transition, std::function<void()>> gestures[] = {
