@@ -16,7 +16,7 @@ QPrintDialog* OpenPrintDialog(const QString& pdfPath)
 {
     Click("PreviewPrintButton");
     auto* dialog = Find<QPrintDialog>("PrintDialog");
-    // The file is the last entry, after whatever printers this machine has.
+    // The file is the last entry, after any printers.
     auto* printers = Find<QComboBox>("printers", dialog);
     printers->setCurrentIndex(printers->count() - 1);
     // Not typed: that brings up a list of completions, at a moment of its own, which takes the next click or key.

@@ -56,6 +56,7 @@ int main(int argc, char** argv)
 {
     // The same on every machine: no display, no desktop services, one culture, and a zone that is not UTC.
     qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+    qputenv("CUPS_SERVER", "/nonexistent");
     const QTemporaryDir runtime;
     qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
     Velq::Testing::WriteFile(runtime.filePath("screen.json"),

@@ -5,13 +5,23 @@
 #include "core/Worker.h"
 
 #include <QBuffer>
+#include <QLibrary>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QSaveFile>
 
 namespace Velq::PrintOutput {
 namespace {
+
+QPageSize CustomaryPaper()
+{
+    const QLocale::Territory country = Format::Culture().territory();
+    const bool usesLetter =
+        country == QLocale::UnitedStates || country == QLocale::Canada || country == QLocale::Mexico;
+    return usesLetter ? QPageSize::Letter : QPageSize::A4;
+}
 
 /// The sheets as they are to come out, with the copies that the printer does not make by itself.
 std::vector<Drawing> InPrintOrder(std::vector<Drawing> pages, const QPrinter& printer)
@@ -61,6 +71,17 @@ void Save(const QString& path, const QByteArray& content)
         throw Error(QString("%1 could not be written: %2").arg(path, file.errorString()));
 }
 
+/// Qt hands the job to CUPS and ignores the answer, but the CUPS library that it loaded remembers it.
+void CheckQueueTookTheJob()
+{
+    constexpr int firstIppError = 0x0400;
+    QLibrary cups("cups", 2);
+    const auto status = reinterpret_cast<int (*)()>(cups.resolve("cupsLastError"));
+    const auto reason = reinterpret_cast<const char* (*)()>(cups.resolve("cupsLastErrorString"));
+    if (status && reason && status() >= firstIppError)
+        throw Error("The print queue refused the job: " + QString::fromUtf8(reason()));
+}
+
 } // namespace
 
 Ref<QPrinter> DefaultPrinter(const QString& jobName)
@@ -68,12 +89,9 @@ Ref<QPrinter> DefaultPrinter(const QString& jobName)
     auto printer = New<QPrinter>(QPrinter::HighResolution);
     printer->setDocName(jobName);
     printer->setCreator("Velq");
-    if (printer->outputFormat() == QPrinter::PdfFormat) {
-        const QLocale::Territory country = Format::Culture().territory();
-        const bool usesLetter =
-            country == QLocale::UnitedStates || country == QLocale::Canada || country == QLocale::Mexico;
-        printer->setPageSize(QPageSize(usesLetter ? QPageSize::Letter : QPageSize::A4));
-    }
+    // QPrinter starts out on A4, whatever the printer holds.
+    const QPageSize loaded = QPrinterInfo(*printer).defaultPageSize();
+    printer->setPageSize(loaded.isValid() ? loaded : CustomaryPaper());
     return printer;
 }
 
@@ -92,8 +110,7 @@ Task<> SendAsync(Ref<PrintDocument> document, Ref<QPrinter> printer)
     }
     printer->setFullPage(true);
     Paint(sheets, *printer);
-    if (printer->printerState() == QPrinter::Error)
-        throw Error("The printer reported an error.");
+    CheckQueueTookTheJob();
 }
 
 } // namespace Velq::PrintOutput

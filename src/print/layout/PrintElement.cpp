@@ -62,6 +62,7 @@ std::vector<double> ColumnWidths(const PrintGrid& grid, double width)
         shares += column.Share;
     }
     std::vector<double> widths;
+    widths.reserve(grid.Columns.size());
     for (const PrintGrid::Length& column : grid.Columns)
         widths.push_back(column.Share > 0 ? std::max(width, 0.0) * column.Share / shares : column.Fixed);
     return widths;
@@ -70,6 +71,7 @@ std::vector<double> ColumnWidths(const PrintGrid& grid, double width)
 std::vector<double> RowHeights(const PrintGrid& grid, const std::vector<double>& widths)
 {
     std::vector<double> heights;
+    heights.reserve(grid.Rows.size());
     for (const PrintGrid::Length& row : grid.Rows)
         heights.push_back(row.Fixed);
 
