@@ -5,7 +5,11 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QTimer>
 
+#include <malloc.h>
+
+#include <cmath>
 #include <cstdio>
 
 namespace Velq::Bench {
@@ -68,12 +72,41 @@ void Measure(const Measurement& measurement)
         time = TimeRound(measurement, round++);
     std::ranges::sort(times);
 
-    const double median = times[Rounds / 2];
-    const auto limit = double(measurement.Limit.count());
-    std::printf("%-40s %6.1f ms (slowest %6.1f)  limit %4.0f ms  %s\n", measurement.Name, median, times.back(), limit,
-                median <= limit ? "ok" : "MISSED");
+    Report(measurement.Name, times[Rounds / 2], double(measurement.Limit.count()), "ms",
+           "slowest " + std::to_string(std::lround(times.back())));
+}
+
+void Report(const char* name, double figure, double limit, const char* unit, const std::string& remark)
+{
+    std::printf("%-42s %7.1f %s  limit %4.0f  %-6s %s\n", name, figure, unit, limit, figure <= limit ? "ok" : "MISSED",
+                remark.c_str());
     std::fflush(stdout);
-    EXPECT_LE(median, limit) << measurement.Name;
+    EXPECT_LE(figure, limit) << name;
+}
+
+double LongestStall(const std::function<void()>& work)
+{
+    qint64 longest = 0;
+    QElapsedTimer sinceTurn;
+    QTimer turn;
+    QObject::connect(&turn, &QTimer::timeout, [&] { longest = std::max(longest, sinceTurn.restart()); });
+    turn.start(1);
+    sinceTurn.start();
+    work();
+    return double(std::max(longest, sinceTurn.elapsed()));
+}
+
+double PeakResidentMegabytes(qint64 processId)
+{
+    const QString status = Testing::ReadFile(QString("/proc/%1/status").arg(processId));
+    return status.section("VmHWM:", 1).section("kB", 0, 0).toDouble() / 1024;
+}
+
+double ResetPeakResidentMegabytes()
+{
+    malloc_trim(0);
+    Testing::WriteFile("/proc/self/clear_refs", "5");
+    return PeakResidentMegabytes(QCoreApplication::applicationPid());
 }
 
 } // namespace Velq::Bench

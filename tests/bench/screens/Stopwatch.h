@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QtGlobal>
+
 #include <chrono>
 #include <functional>
+#include <string>
 
 namespace Velq::Bench {
 
@@ -20,5 +23,15 @@ struct Measurement
 /// Times several rounds, each from the input until its work has ended and the answer is painted. Prints the median and
 /// the slowest beside the limit, and fails the run when the median misses it.
 void Measure(const Measurement& measurement);
+
+/// Prints a figure beside its limit, and fails the run when it misses.
+void Report(const char* name, double figure, double limit, const char* unit, const std::string& remark = {});
+
+/// The longest time, in milliseconds, that the event loop did not turn during `work`.
+double LongestStall(const std::function<void()>& work);
+
+double PeakResidentMegabytes(qint64 processId);
+/// Starts this process's peak afresh from what it needs now, and yields that.
+double ResetPeakResidentMegabytes();
 
 } // namespace Velq::Bench
