@@ -114,6 +114,11 @@ void AutoSuggestBox::UpdateList()
         _list->setAccessibleName("Suggestions");
         _list->setFocusPolicy(Qt::NoFocus);
         _list->setUniformItemSizes(true);
+        // The style's own edge is lost against a dark card.
+        _list->setFrameStyle(QFrame::Box | QFrame::Plain);
+        QPalette colors;
+        colors.setColor(QPalette::WindowText, Theme::Color(Tone::Outline));
+        _list->setPalette(colors);
         _list->setItemDelegate(new SuggestionDelegate(_list));
         _list->viewport()->setAttribute(Qt::WA_Hover);
         _list->setModel(_model);
@@ -128,10 +133,12 @@ void AutoSuggestBox::UpdateList()
     const int wanted = std::min(_model->rowCount(), MostRowsShown) * _list->sizeHintForRow(0) + 2 * _list->frameWidth();
     const int roomBelow = window()->height() - box.bottom() - Theme::Gap;
     const bool below = roomBelow >= wanted || roomBelow >= box.top();
-    const QSize list(std::max(width(), LeastWidth), std::min(wanted, below ? roomBelow : box.top() - Theme::Gap));
-    _list->setGeometry({QPoint(std::min(box.left(), window()->width() - list.width()),
-                               below ? box.bottom() + 3 : box.top() - 2 - list.height()),
-                        list});
+    const QSize list(std::max({width(), LeastWidth, _listWidth}),
+                     std::min(wanted, below ? roomBelow : box.top() - Theme::Gap));
+    const int right = std::max(box.right() + 1, window()->width() - 3 * Theme::Gap);
+    _list->setGeometry(
+        {QPoint(std::min(box.left(), right - list.width()), below ? box.bottom() + 3 : box.top() - 2 - list.height()),
+         list});
     _list->raise();
     _list->show();
 }

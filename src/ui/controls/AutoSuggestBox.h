@@ -32,6 +32,8 @@ public:
 
     /// Adds the search button, which submits the text like Enter.
     void ShowQueryButton();
+    /// For suggestions that say more than fits under the box.
+    void SetListWidth(int width) { _listWidth = width; }
 
     /// `describe` takes an item and gives its Suggestion.
     template <class Item, class Describe>
@@ -66,6 +68,7 @@ private:
     QAbstractItemModel* _model = nullptr;
     /// Lies over the page as a child of the window. Unlike a pop-up window it takes neither the focus nor the keyboard.
     QPointer<QListView> _list;
+    int _listWidth = 0;
     bool _wantsList = false;
 };
 

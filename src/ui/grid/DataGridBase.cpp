@@ -178,6 +178,11 @@ void DataGridBase::currentChanged(const QModelIndex& current, const QModelIndex&
 
 bool DataGridBase::viewportEvent(QEvent* event)
 {
+    if (event->type() == QEvent::HoverMove || event->type() == QEvent::HoverLeave) {
+        const int row = rowAt(int(static_cast<QHoverEvent*>(event)->position().y()));
+        if (std::exchange(_hoveredRow, row) != row)
+            viewport()->update();
+    }
     if (event->type() != QEvent::ToolTip)
         return QTableView::viewportEvent(event);
 

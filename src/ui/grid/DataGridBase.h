@@ -29,6 +29,9 @@ public:
     /// An entry of the menu that a right click or the menu key opens.
     QAction* AddMenuItem(const char* name, const QString& label, const QString& icon);
 
+    /// The row under the mouse, or -1.
+    int HoveredRow() const { return _hoveredRow; }
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
@@ -69,6 +72,7 @@ private:
     List<DataGridCommand> _commands;
     QString _emptyText;
     QMenu* _menu = nullptr;
+    int _hoveredRow = -1;
     bool _fitsRows = false;
     bool _selecting = false;
 };

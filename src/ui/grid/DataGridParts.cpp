@@ -63,7 +63,7 @@ void DataGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     const bool selected = option.state.testFlag(QStyle::State_Selected);
     if (selected)
         ground = Theme::Mix(ground, Theme::Color(Tone::Accent), 0.16F);
-    else if (option.state.testFlag(QStyle::State_MouseOver))
+    else if (index.row() == _grid->HoveredRow())
         ground = Theme::Mix(ground, Theme::Color(Tone::Text), 0.04F);
     painter->fillRect(option.rect, ground);
     PaintRule(*painter, option.rect, Theme::Color(Tone::Border));

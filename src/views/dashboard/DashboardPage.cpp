@@ -4,19 +4,12 @@
 #include "services/App.h"
 #include "ui/controls/Progress.h"
 #include "ui/grid/DataGridHelper.h"
-#include "views/StatusDisplay.h"
+#include "views/ListGrids.h"
 
 namespace Velq {
 namespace {
 
 using Model = DashboardPageViewModel;
-using Order = JobOrderListItemModel;
-using Ticket = FieldTicketListItemModel;
-
-bool Opens(int key)
-{
-    return key == Qt::Key_Space || key == Qt::Key_Return;
-}
 
 } // namespace
 
@@ -75,15 +68,7 @@ QWidget* DashboardPage::SummaryCard()
 
 QWidget* DashboardPage::OrdersCard()
 {
-    _orders = DataGrid<Order>::Make(
-        "OpenOrderGrid", "Upcoming job orders",
-        {
-            {{"Order #", "OrderNumber", 112}, &Order::OrderNumber},
-            {{"Job date", "JobDate", 112}, [](const Order& order) { return Format::ShortDate(order.JobDate); }},
-            {{.Header = "Customer", .Tag = "CompanyName", .Share = 3}, &Order::CompanyName},
-            {{.Header = "Location", .Tag = "LocationName", .Share = 3}, &Order::LocationName},
-            {{.Header = "Description", .Share = 4}, &Order::Description},
-        });
+    _orders = OrderGrid::Make("OpenOrderGrid", "Upcoming job orders", OrderColumns());
     _orders->SetEmptyText("No open job orders from today on.");
     QWidget* card = Card("Upcoming job orders", _orders);
 
@@ -103,16 +88,7 @@ QWidget* DashboardPage::OrdersCard()
 
 QWidget* DashboardPage::TicketsCard()
 {
-    _tickets = DataGrid<Ticket>::Make(
-        "DraftTicketGrid", "Tickets in progress",
-        {
-            {{"Ticket #", "TicketNumber", 112}, &Ticket::TicketNumber},
-            {{"Date", "TicketDate", 112}, [](const Ticket& ticket) { return Format::ShortDate(ticket.TicketDate); }},
-            {{.Header = "Customer", .Tag = "CompanyName", .Share = 5}, &Ticket::CompanyName},
-            {{.Header = "Well", .Tag = "WellName", .Share = 5}, &Ticket::WellName},
-            {{.Header = "Job type", .Tag = "JobTypeJobName", .Share = 4}, &Ticket::JobTypeJobName},
-            {{.Header = "Status", .Width = 168}, [](const Ticket& ticket) { return StatusCell(ticket.Status); }},
-        });
+    _tickets = TicketGrid::Make("DraftTicketGrid", "Tickets in progress", TicketColumns());
     _tickets->SetEmptyText("No tickets in progress.");
     QWidget* card = Card("Tickets in progress", _tickets);
 
@@ -149,7 +125,7 @@ void DashboardPage::SyncOrders_Click()
 
 void DashboardPage::OrderList_KeyDown(int key)
 {
-    if (Opens(key))
+    if (IsSpaceOrEnter(key))
         OpenOrder(Transition::Default);
 }
 
@@ -193,7 +169,7 @@ void DashboardPage::OpenOrder(Transition transition)
 
 void DashboardPage::TicketList_KeyDown(int key)
 {
-    if (Opens(key))
+    if (IsSpaceOrEnter(key))
         OpenTicket(Transition::Default);
 }
 

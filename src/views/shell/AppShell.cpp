@@ -7,6 +7,7 @@
 #include "ui/navigation/ContentDialog.h"
 #include "ui/navigation/Page.h"
 #include "views/account/AuthenticationControl.h"
+#include "views/pricebook/PricebookPage.h"
 #include "views/shell/StatusBar.h"
 
 #include <QFileDialog>
@@ -141,6 +142,8 @@ void AppShell::OpenPricebookWindow()
     _appWindow->SetContent(content);
     content->NavigationFailed = frame->NavigationFailed;
     content->Navigate(Pages::Pricebook, {}, Transition::Suppress);
+    if (auto* page = qobject_cast<PricebookPage*>(content->Content()))
+        page->SetMyAppWindow(_appWindow);
     _appWindow->setGeometry(QGuiApplication::screens().first()->availableGeometry());
 
     connect(_appWindow, &AppWindow::Closed, this, [this] {

@@ -1,6 +1,4 @@
-// Times the real velq-sync on a large company against a floor measured in the same run. Use a release build:
-//     cmake --preset release -DVELQ_TESTS=ON && cmake --build --preset release --target sync_bench
-//     build/release/bin/sync_bench [rounds]
+// Times the real velq-sync on a large company against a floor measured in the same run. Run by scripts/bench.
 
 #include "Floor.h"
 #include "model/FieldTicket.h"
