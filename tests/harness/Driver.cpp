@@ -139,7 +139,12 @@ QWidget* FindWidget(const QString& name, const QWidget* within)
 
 QString TextOf(Target target)
 {
+    // Catching up may bring another page, with a widget of the same name.
+    const QPointer alive(target.Widget);
+    const QString name = target.Widget->objectName();
     CatchUp();
+    if (!alive)
+        target.Widget = FindWidget(name);
     if (const auto* box = qobject_cast<QComboBox*>(target.Widget))
         return box->currentText();
     if (const auto* area = qobject_cast<QPlainTextEdit*>(target.Widget))
