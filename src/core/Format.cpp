@@ -82,9 +82,11 @@ QString Percent(Decimal fraction)
     return Number(fraction * 100) + Culture().percent();
 }
 
-QString Plain(Decimal value)
+QString Plain(Decimal value, int leastPlaces)
 {
-    return value.ToString().replace('.', Culture().decimalPoint());
+    const QStringList parts = value.ToString().split('.');
+    const QString fraction = parts.value(1).leftJustified(leastPlaces, '0');
+    return fraction.isEmpty() ? parts[0] : parts[0] + Culture().decimalPoint() + fraction;
 }
 
 std::optional<Decimal> ParseNumber(const QString& text)

@@ -25,10 +25,10 @@ QString ShortTime(DateTime time); ///< "t": 2:30 PM
 QString General(DateTime time);   ///< "g": 7/3/2024 2:30 PM
 QString MonthDay(DateTime time);  ///< "M/d": 7/3
 
-QString Currency(Decimal amount);              ///< "C": $1,234.50
-QString Number(Decimal value, int places = 2); ///< "N": 1,234.50
-QString Percent(Decimal fraction);             ///< "P": 0.125 is 12.50%
-QString Plain(Decimal value);                  ///< every digit and no grouping: 1234.5
+QString Currency(Decimal amount);                  ///< "C": $1,234.50
+QString Number(Decimal value, int places = 2);     ///< "N": 1,234.50
+QString Percent(Decimal fraction);                 ///< "P": 0.125 is 12.50%
+QString Plain(Decimal value, int leastPlaces = 0); ///< every digit and no grouping: 1234.5
 
 /// Reads a number written in the culture, with or without group separators.
 std::optional<Decimal> ParseNumber(const QString& text);

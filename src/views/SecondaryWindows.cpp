@@ -37,7 +37,12 @@ AppWindowPage& SecondaryWindows::Open(const QWidget& opener, PageId pageType, st
 
     App::Current().SecondaryViews.Add(viewControl);
     _openViews[viewControl->Id()] = viewControl;
-    viewControl->Released(this, [this](const ViewLifetimeControl& sender) { ViewControlOnReleased(sender); });
+    viewControl->Released(this, [this, home = QPointer(opener.window())](const ViewLifetimeControl& sender) {
+        ViewControlOnReleased(sender);
+        // The keyboard goes back to where the crew was, whatever the window manager would choose.
+        if (home && home->isVisible())
+            home->activateWindow();
+    });
 
     window.setGeometry(PlaceFor(page->PreferredWindowSize(), opener));
     window.Activate();

@@ -6,6 +6,7 @@
 #include "ui/navigation/ViewLifetimeControl.h"
 
 #include <QApplication>
+#include <QTest>
 
 namespace Velq {
 namespace {
@@ -74,6 +75,20 @@ TEST_F(Navigation, AHeldPageKeepsTheHistoryAndTheKeyboardStaysInItsDialog)
     EXPECT_FALSE(frame->CanGoBack());
     frame->GoForward();
     EXPECT_EQ(TextOf("TitleText"), "second");
+}
+
+TEST_F(Navigation, TheSecondHalfOfADoubleClickDoesNotPressTheNextPagesButton)
+{
+    int presses = 0;
+    const std::function<void()> arrive = [&] {
+        frame->Navigate(Plain);
+        QObject::connect(Find<Button>("Behind"), &Button::clicked, frame, [&] { ++presses, arrive(); });
+        QCoreApplication::processEvents();
+    };
+    arrive();
+    Click("Behind");
+    QTest::mouseDClick(Window.windowHandle(), Qt::LeftButton, {}, Find("Behind")->mapTo(&Window, QPoint(9, 9)));
+    EXPECT_EQ(presses, 2);
 }
 
 TEST_F(Navigation, ClosingTheWindowAsksThePage)

@@ -25,6 +25,10 @@ void CompleteTicket(FieldTicketDTO& ticket)
     ticket.Total = 0;
     for (const FieldTicketLineItemDTO& line : ticket.LineItems)
         ticket.Total += line.Total.value_or(0);
+    if (ticket.DiscountType != DiscountType::None) {
+        const Decimal discount = ticket.DiscountAmount.value_or(0);
+        ticket.Total -= ticket.DiscountType == DiscountType::Percent ? ticket.Total * discount : discount;
+    }
 }
 
 } // namespace Velq::Practice

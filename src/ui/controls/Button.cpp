@@ -61,8 +61,13 @@ QSize Button::sizeHint() const
 
 bool Button::event(QEvent* event)
 {
-    if (event->type() == QEvent::MouseButtonPress)
+    if (event->type() == QEvent::MouseButtonPress) {
+        _wasPressed = true;
         CommitFocusedEditor(this);
+    }
+    // The first click was on a button of the page or dialog that was here a moment ago.
+    if (event->type() == QEvent::MouseButtonDblClick && !_wasPressed)
+        return true;
     return QPushButton::event(event);
 }
 

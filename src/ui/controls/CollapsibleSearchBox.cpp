@@ -85,6 +85,8 @@ void CollapsibleSearchBox::GoToState(State state)
 {
     const bool open = state == State::OpenState;
     searchButton->setVisible(!open);
+    // A search that is out of sight still narrows the list.
+    searchButton->SetKind(searchBox->text().isEmpty() ? ButtonKind::Subtle : ButtonKind::Primary);
     searchBox->setVisible(open);
     const std::optional<int> width = open ? _requestedWidth : CollapsedWidth;
     setMinimumWidth(width.value_or(0));

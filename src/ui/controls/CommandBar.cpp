@@ -24,7 +24,7 @@ Button* CommandBar::Add(const char* name, const QString& label, const QString& i
 void CommandBar::SetDefaultLabelPosition(LabelPosition position)
 {
     _labelPosition = position;
-    for (Button* button : findChildren<Button*>())
+    for (Button* button : findChildren<Button*>(Qt::FindDirectChildrenOnly))
         button->SetLabelPosition(position);
 }
 

@@ -68,12 +68,7 @@ void NumberBox::Show()
 {
     _typing = false;
     const auto number = _value ? Decimal::TryFromDouble(*_value) : std::nullopt;
-    if (!number)
-        TextBox::SetValue("");
-    else if (number->Round(_options.Places) == *number)
-        TextBox::SetValue(Format::Number(*number, _options.Places).remove(Format::Culture().groupSeparator()));
-    else
-        TextBox::SetValue(Format::Plain(*number));
+    TextBox::SetValue(number ? Format::Plain(*number, _options.Places) : QString());
 }
 
 void NumberBox::focusInEvent(QFocusEvent* event)

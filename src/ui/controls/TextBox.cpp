@@ -32,12 +32,12 @@ private:
 
 } // namespace
 
-TextBox::TextBox(WriteBack moment)
+TextBox::TextBox(WriteBack moment) : _moment(moment)
 {
-    connect(this, &QLineEdit::textEdited, this, [this, moment] {
+    connect(this, &QLineEdit::textEdited, this, [this] {
         _pending = true;
-        if (moment == WriteBack::OnEveryChange)
-            Commit();
+        if (_moment == WriteBack::OnEveryChange)
+            HandOver();
     });
 }
 
@@ -54,6 +54,12 @@ void TextBox::SetValue(const Text& value)
 
 void TextBox::Commit()
 {
+    if (_moment != WriteBack::OnPurpose)
+        HandOver();
+}
+
+void TextBox::HandOver()
+{
     if (std::exchange(_pending, false))
         emit Edited();
 }
@@ -66,14 +72,18 @@ void TextBox::SetBeforeTextChanging(std::function<bool(const QString&)> accepts)
 void TextBox::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
-        Commit();
+        HandOver();
     QLineEdit::keyPressEvent(event);
 }
 
 void TextBox::focusOutEvent(QFocusEvent* event)
 {
     QLineEdit::focusOutEvent(event);
-    Commit();
+    const Qt::FocusReason reason = event->reason();
+    if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::MouseFocusReason)
+        HandOver();
+    else
+        Commit();
 }
 
 TextArea::TextArea(int lines, WriteBack moment)

@@ -11,7 +11,12 @@
 namespace Velq {
 
 /// When a text input hands its text over.
-enum class WriteBack { OnFocusLoss, OnEveryChange };
+enum class WriteBack {
+    OnFocusLoss,
+    OnEveryChange,
+    /// Only on Enter, Tab or a click elsewhere: for a one-line box whose half-typed text would do harm.
+    OnPurpose,
+};
 
 /// One line of text. Enter counts as losing the focus.
 class TextBox : public QLineEdit, public IEditor
@@ -36,6 +41,9 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    void HandOver();
+
+    const WriteBack _moment;
     QString _shown;
     bool _pending = false;
 };

@@ -20,7 +20,13 @@ Task<> PricebookPageViewModel::LoadProductsAsync()
     _products.Clear();
     MasterProductList.clear();
 
-    const auto products = co_await App::Repository().Data().GetProductListAsync();
+    List<ProductListItemModel> products;
+    try {
+        products = co_await App::Repository().Data().GetProductListAsync();
+        Set(_failure, "", "Failure");
+    } catch (...) {
+        ReportReadFailure("Error Loading Products", "The price book could not be read");
+    }
     if (request != _newestLoad)
         co_return;
     for (const auto& product : products)
@@ -29,6 +35,12 @@ Task<> PricebookPageViewModel::LoadProductsAsync()
     _loadedCompany.reset();
     filteredCategoryId.reset();
     filteredText = "";
+}
+
+void PricebookPageViewModel::ReportReadFailure(const QString& logMessage, const QString& consequence)
+{
+    ReportFailure(std::current_exception(), logMessage);
+    Set(_failure, consequence + ": " + MessageOf(std::current_exception()), "Failure");
 }
 
 Task<> PricebookPageViewModel::FilterDataAsync(QString queryText)
@@ -63,10 +75,13 @@ Task<bool> PricebookPageViewModel::LoadCompanyPrices()
             prices = co_await App::Repository().Data().GetCompanyPricingAsync(*company);
         if (company != IdOf(_filteredCompany))
             co_return false;
+        if (!MasterProductList.empty())
+            Set(_failure, "", "Failure");
     } catch (...) {
         // Back to the list prices: the last customer's must not stand under this one's name.
         company.reset();
-        ReportFailure(std::current_exception(), "Error Loading Customer Prices");
+        ReportReadFailure("Error Loading Customer Prices",
+                          "These are list prices. The customer's own could not be read");
     }
     _loadedCompany = company;
     ApplyPrices(prices);

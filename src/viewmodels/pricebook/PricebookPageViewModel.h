@@ -23,6 +23,9 @@ public:
         Set(_filteredCategory, std::move(value), "FilteredCategory");
     }
 
+    /// What is shown is not what was asked for, and why. The price book's own window has no status bar to say so.
+    const QString& Failure() const { return _failure; }
+
     /// Starts reading every product, to show it at its list price.
     void LoadProducts() { Launch(LoadProductsAsync()); }
     /// Applies the customer's prices, and shows the category's products whose code or name holds any of the words.
@@ -30,6 +33,7 @@ public:
 
 private:
     Task<> LoadProductsAsync();
+    void ReportReadFailure(const QString& logMessage, const QString& consequence);
     Task<> FilterDataAsync(QString queryText);
     /// Says whether it changed the prices.
     Task<bool> LoadCompanyPrices();
@@ -41,6 +45,8 @@ private:
     List<PricebookItemDataViewModel> MasterProductList;
     Ref<Company> _filteredCompany;
     Ref<ProductCategory> _filteredCategory;
+
+    QString _failure;
 
     // What the rows show now.
     std::optional<int> _loadedCompany;

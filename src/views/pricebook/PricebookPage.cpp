@@ -60,18 +60,23 @@ PricebookPage::PricebookPage()
     auto* company = FilterBox("CompanyFilter", lookups.Companies(), &Company::Name, "List prices");
     auto* legend = Make<Badge>("CompanyPriceLegend", "Highlighted: this customer's own prices", Tone::Accent);
 
+    auto* failure = Make<TextBlock>("PricebookFailure", "", TextStyle::Strong, Tone::Danger)->Wrapped();
+    QLayout* filters = Column({Form(2, {Field("Category", category), Field("Customer", company)}), failure});
     Compose({
         .Heading = Row({Title("Pricebook"), legend, Stretch()}, 2 * Theme::Gap),
         .Commands = commands,
-        .Body = FilteredGridCard(_bind, Form(2, {Field("Category", category), Field("Customer", company)}), _products,
-                                 "No products found."),
+        .Body = FilteredGridCard(_bind, filters, _products, "No products found."),
         .Scrolls = false,
     });
 
     _bind.Items(_products, &Model::Products);
     _bind.TwoWay(category, &Model::FilteredCategory, &Model::SetFilteredCategory);
     _bind.TwoWay(company, &Model::FilteredCompany, &Model::SetFilteredCompany);
-    _bind.Visible(legend, [](Model& book) { return book.FilteredCompany() && book.FilteredCompany()->ServerId != 0; });
+    _bind.Visible(legend, [](Model& book) {
+        return book.FilteredCompany() && book.FilteredCompany()->ServerId != 0 && book.Failure().isEmpty();
+    });
+    _bind.Text(failure, &Model::Failure);
+    _bind.Visible(failure, [](Model& book) { return !book.Failure().isEmpty(); });
 
     On(ProductSearchBox, &TextBox::Edited, &PricebookPage::ProductSearch_TextChanged);
     On(category, &ChoiceBoxBase::SelectionChanged, &PricebookPage::Filter_SelectionChanged);
@@ -88,7 +93,15 @@ Task<> PricebookPage::OnNavigatedTo(NavigationEventArgs)
 {
     if (_viewModel->Products().IsEmpty())
         _viewModel->LoadProducts();
+    On(MainViewModel().get(), &Velq::MainViewModel::LookupDataUpdated, &PricebookPage::ReloadData);
     co_return;
+}
+
+void PricebookPage::ReloadData()
+{
+    // The window may stay open for days, and a sync may have changed any price.
+    _viewModel->LoadProducts();
+    _viewModel->FilterData(ProductSearchBox->Value());
 }
 
 void PricebookPage::ProductSearch_TextChanged()

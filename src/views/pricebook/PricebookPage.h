@@ -29,6 +29,7 @@ protected:
     Task<> OnNavigatedTo(NavigationEventArgs e) override;
 
 private:
+    void ReloadData();
     void ProductSearch_TextChanged();
     void Filter_SelectionChanged();
     void DataGrid_Sorting(int column);

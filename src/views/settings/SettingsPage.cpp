@@ -68,7 +68,7 @@ QWidget* SettingsPage::ServerCard()
 {
     auto* production = Make<ToggleSwitch>("UseProdServer", "Production server");
     production->setEnabled(false);
-    auto* box = Make<TextBox>("ChangeServer");
+    auto* box = Make<TextBox>("ChangeServer", WriteBack::OnPurpose);
     QWidget* card = Card("Server", Column({production, Field("Server in use", box),
                                            Hint("Changing the server signs you out and empties this device, "
                                                 "including tickets that were not sent yet."),

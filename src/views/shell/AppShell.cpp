@@ -11,7 +11,6 @@
 #include "views/shell/StatusBar.h"
 
 #include <QFileDialog>
-#include <QGuiApplication>
 #include <QScreen>
 
 namespace Velq {
@@ -29,6 +28,13 @@ public:
 protected:
     void nextCheckState() override {}
 };
+
+void FillScreen(QWidget& window)
+{
+    // The size too, for where no window manager acts on the state.
+    window.resize(window.screen()->availableSize());
+    window.setWindowState(Qt::WindowMaximized);
+}
 
 Button* LogoButton()
 {
@@ -144,7 +150,7 @@ void AppShell::OpenPricebookWindow()
     content->Navigate(Pages::Pricebook, {}, Transition::Suppress);
     if (auto* page = qobject_cast<PricebookPage*>(content->Content()))
         page->SetMyAppWindow(_appWindow);
-    _appWindow->setGeometry(QGuiApplication::screens().first()->availableGeometry());
+    FillScreen(*_appWindow);
 
     connect(_appWindow, &AppWindow::Closed, this, [this] {
         std::exchange(_appWindow, nullptr)->deleteLater();
@@ -156,14 +162,10 @@ void AppShell::OpenPricebookWindow()
 
 void AppShell::MaximizeWindowOnLoad(QWidget& mainWindow)
 {
-    const QSize screen = mainWindow.screen()->availableSize();
-    const bool maximized = App::Settings().StartWindowMaximized();
-    // The size too, for where no window manager acts on the state.
-    if (maximized)
-        mainWindow.resize(screen);
-    mainWindow.setWindowState(maximized ? Qt::WindowMaximized : Qt::WindowNoState);
-    if (!maximized)
-        mainWindow.resize(OrdinarySize.boundedTo(screen));
+    if (App::Settings().StartWindowMaximized())
+        FillScreen(mainWindow);
+    else
+        mainWindow.resize(OrdinarySize.boundedTo(mainWindow.screen()->availableSize()));
 }
 
 void AppShell::NavigationView_ItemInvoked(PageId page)

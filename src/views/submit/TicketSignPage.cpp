@@ -91,11 +91,11 @@ QWidget* TicketSignPage::Totals()
     QWidget* card = Card("Totals", Column({
                                        Stretch(),
                                        amount("SubTotalText", "Sub-total", TextStyle::Strong,
-                                              [](Model& sign) { return Format::Plain(sign.SubTotal()); }),
+                                              [](Model& sign) { return Format::Plain(sign.SubTotal(), 2); }),
                                        amount("DiscountText", "Discount", TextStyle::Strong, &Model::DiscountAmount),
                                        Rule(),
                                        amount("TotalText", "Total", TextStyle::Subtitle,
-                                              [](Model& sign) { return Format::Plain(sign.Total()); }),
+                                              [](Model& sign) { return Format::Plain(sign.Total(), 2); }),
                                    }));
     card->setObjectName("Footer");
     card->setMinimumWidth(23 * Theme::Gap);

@@ -68,6 +68,7 @@ TEST_F(PricebookModel, AFailedReadIsShownAndLeavesNoOtherCustomersPrices)
     Store.Execute("DROP TABLE CompanyPrice");
     Filter(2, "plug");
     EXPECT_EQ(Prices(), "100");
+    EXPECT_THAT(Model->Failure(), HasText("These are list prices"));
 
     Store.Execute("DROP TABLE Product");
     Model->LoadProducts();

@@ -50,6 +50,21 @@ TEST_F(Pricebook, HasOneWindowOfItsOwnWhereACustomersPricesComeAndGo)
     EXPECT_GT(Cells("Code").size(), 50);
 }
 
+TEST_F(Pricebook, AnOpenOneShowsThePricesOfTheLastSync)
+{
+    Click("PricebookMenuItem");
+    Fill("ProductSearchBox", "PRF-210");
+    Server.Office().ChangeReferenceData([](DataLookupResponseModel& data) {
+        for (auto& category : data.Products) {
+            for (auto& product : category.Products)
+                product.Price = 77;
+        }
+    });
+    Network.SetOnline(true);
+    App::SignalBackgroundSync();
+    EXPECT_TRUE(Eventually([] { return CellsOf("ProductGrid", "Price") == QStringList{"$77.00"}; }));
+}
+
 TEST_F(Pricebook, ASortOutlastsAChangeOfCustomerButNotOfCategory)
 {
     App::Settings().SetUsePricebookAppWindow(false);

@@ -98,6 +98,21 @@ TEST_F(Settings, OnlyTheAccessWordLeavesProduction)
     ExpectSwitchedTo(false);
 }
 
+TEST_F(Settings, HalfTypedTextInTheServerBoxWipesNothing)
+{
+    App::Settings().SetUseProdServer(false);
+    Open(Pages::Settings);
+    Fill("ChangeServer", "Devel");
+    AppWindow other;
+    other.resize(200, 200);
+    other.Activate();
+    ASSERT_TRUE(Eventually([&] { return other.isActiveWindow(); }));
+    MainWindow().close();
+    Settle();
+    EXPECT_FALSE(App::Settings().UseProdServer());
+    EXPECT_GT(TicketCount(), 0);
+}
+
 TEST_F(Settings, AnyOtherTextLeavesDevelopment)
 {
     App::Settings().SetUseProdServer(false);
