@@ -39,7 +39,7 @@ void CopyMatchingMembers(const From& from, To& to)
         constexpr std::size_t index = Detail::IndexOfMember(MembersOf<From>(), Target::name);
         if constexpr (index < boost::mp11::mp_size<MembersOf<From>>::value) {
             using Source = boost::mp11::mp_at_c<MembersOf<From>, index>;
-            if constexpr (requires { to.*Target::pointer = from.*Source::pointer; })
+            if constexpr (std::is_assignable_v<decltype(to.*Target::pointer), decltype(from.*Source::pointer)>)
                 to.*Target::pointer = from.*Source::pointer;
         }
     });

@@ -47,9 +47,10 @@ QString AttachmentManager::FileType(const QString& path)
 
 Task<Text> AttachmentManager::SelectSignatureAttachmentAsync(QString ticketId)
 {
+    const QString downloads = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
     const Text file = co_await App::Shell().PickSingleFileAsync(
         {.Title = "Attach a signed ticket",
-         .SuggestedStartLocation = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation),
+         .SuggestedStartLocation = QDir(downloads).exists() ? downloads : QDir::homePath(),
          .FileTypeFilter = AllowedFileTypes});
     co_return co_await UploadSignatureAttachmentAsync(ticketId, file);
 }
@@ -59,7 +60,7 @@ Task<Text> AttachmentManager::UploadSignatureAttachmentAsync(QString ticketId, T
     if (file.IsNull())
         co_return Text();
     // The picker takes any name that is typed into it, and the desktop will later open the copy by its type.
-    const QString path = file.OrEmpty();
+    const QString& path = file.OrEmpty();
     if (!AllowedFileTypes.contains(FileType(path), Qt::CaseInsensitive))
         throw Error("This is not a valid attachment type!");
 

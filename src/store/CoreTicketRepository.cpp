@@ -7,27 +7,52 @@
 namespace Velq {
 namespace {
 
-enum class WhenMissing { Insert, Skip };
+enum class HeaderWrite { Upsert, UpsertIfEditable, Update };
 
-Task<Ref<FieldTicket>> WriteHeader(AsyncConnection& db, Ref<FieldTicket> ticket, WhenMissing whenMissing)
+Task<Ref<FieldTicket>> WriteHeader(AsyncConnection& db, Ref<FieldTicket> ticket, HeaderWrite write)
 {
-    const int serverId = co_await db.Write([header = *ticket, whenMissing](Database& database) mutable {
-        // The sync process may have uploaded the ticket since it was loaded. Without its id it would be billed again.
-        if (header.ServerId == 0) {
+    const auto serverId =
+        co_await db.Write([header = *ticket, write](Database& database) mutable -> std::optional<int> {
             const auto stored = database.Table<FieldTicket>()
-                                    .Only(&FieldTicket::ServerId)
+                                    .Only(&FieldTicket::ServerId, &FieldTicket::Status)
                                     .SingleOrDefault(Col(&FieldTicket::LocalId) == header.LocalId);
-            header.ServerId = stored ? stored->ServerId : 0;
-        }
-        if (whenMissing == WhenMissing::Insert)
-            database.InsertOrReplace(header);
-        else
-            database.Update(header);
-        return header.ServerId;
-    });
+            if (stored && write == HeaderWrite::UpsertIfEditable && !IsEditable(stored->Status))
+                return {};
+            // The sync process may have uploaded the ticket since it was loaded. Without its id it would be billed
+            // again.
+            if (stored && header.ServerId == 0)
+                header.ServerId = stored->ServerId;
+            if (write == HeaderWrite::Update)
+                database.Update(header);
+            else
+                database.InsertOrReplace(header);
+            return header.ServerId;
+        });
+    if (!serverId)
+        co_return Ref<FieldTicket>();
     if (ticket->ServerId == 0)
-        ticket->ServerId = serverId;
+        ticket->ServerId = *serverId;
     co_return ticket;
+}
+
+void CompleteHeader(FieldTicket& ticket)
+{
+    if (ticket.Company) {
+        ticket.CompanyId = ticket.Company->ServerId;
+        ticket.CompanyName = ticket.Company->Name;
+    }
+    if (ticket.Location) {
+        ticket.LocationId = ticket.Location->ServerId;
+        ticket.LocationName = ticket.Location->Name;
+    }
+    if (ticket.JobType) {
+        ticket.JobTypeId = ticket.JobType->ServerId;
+        ticket.JobTypeName = ticket.JobType->JobName;
+        ticket.DivisionId = ticket.JobType->DivisionId.value_or(0);
+    }
+    // Before the write, so that a second save that overlaps this one replaces the same row.
+    if (ticket.LocalId.isNull())
+        ticket.LocalId = NewGuid();
 }
 
 template <class... Row>
@@ -85,28 +110,19 @@ Task<List<FieldTicket>> CoreTicketRepository::GetForCustomerAsync(int customerId
 
 Task<Ref<FieldTicket>> CoreTicketRepository::UpsertAsync(Ref<FieldTicket> ticket)
 {
-    if (ticket->Company) {
-        ticket->CompanyId = ticket->Company->ServerId;
-        ticket->CompanyName = ticket->Company->Name;
-    }
-    if (ticket->Location) {
-        ticket->LocationId = ticket->Location->ServerId;
-        ticket->LocationName = ticket->Location->Name;
-    }
-    if (ticket->JobType) {
-        ticket->JobTypeId = ticket->JobType->ServerId;
-        ticket->JobTypeName = ticket->JobType->JobName;
-        ticket->DivisionId = ticket->JobType->DivisionId.value_or(0);
-    }
-    // Before the write, so that a second save that overlaps this one replaces the same row.
-    if (ticket->LocalId.isNull())
-        ticket->LocalId = NewGuid();
-    return WriteHeader(db, std::move(ticket), WhenMissing::Insert);
+    CompleteHeader(*ticket);
+    return WriteHeader(db, std::move(ticket), HeaderWrite::Upsert);
+}
+
+Task<Ref<FieldTicket>> CoreTicketRepository::UpsertIfEditableAsync(Ref<FieldTicket> ticket)
+{
+    CompleteHeader(*ticket);
+    return WriteHeader(db, std::move(ticket), HeaderWrite::UpsertIfEditable);
 }
 
 Task<Ref<FieldTicket>> CoreTicketRepository::UpdateSignatureAsync(Ref<FieldTicket> ticket)
 {
-    return WriteHeader(db, std::move(ticket), WhenMissing::Skip);
+    return WriteHeader(db, std::move(ticket), HeaderWrite::Update);
 }
 
 Task<Ref<FieldTicket>> CoreTicketRepository::UpdateSignatureAsync(Guid ticketId,

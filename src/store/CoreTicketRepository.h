@@ -22,6 +22,7 @@ public:
     Task<List<FieldTicket>> GetForCustomerAsync(int customerId) override;
 
     Task<Ref<FieldTicket>> UpsertAsync(Ref<FieldTicket> ticket) override;
+    Task<Ref<FieldTicket>> UpsertIfEditableAsync(Ref<FieldTicket> ticket) override;
     Task<Ref<FieldTicket>> UpdateSignatureAsync(Ref<FieldTicket> ticket) override;
     Task<Ref<FieldTicket>> UpdateSignatureAsync(Guid ticketId, std::function<void(FieldTicket&)> change) override;
 

@@ -32,6 +32,8 @@ public:
     /// Location and JobType. A ticket that was uploaded since it was loaded keeps its stored ServerId, and the object
     /// takes it.
     virtual Task<Ref<FieldTicket>> UpsertAsync(Ref<FieldTicket> ticket) = 0;
+    /// The same, but writes nothing and yields null when the stored ticket can no longer be edited.
+    virtual Task<Ref<FieldTicket>> UpsertIfEditableAsync(Ref<FieldTicket> ticket) = 0;
     /// Writes the whole header as it is, with the same care for ServerId. Does nothing for a ticket that is not stored.
     virtual Task<Ref<FieldTicket>> UpdateSignatureAsync(Ref<FieldTicket> ticket) = 0;
     /// Lets `change` work on the header as it is stored, with no other writer in between, and yields the result: null

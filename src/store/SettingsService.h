@@ -69,7 +69,7 @@ public:
             return std::get<T>(*cached);
 
         const auto stored = Read(key, Value(std::in_place_type<T>).index());
-        const T value = stored ? std::get<T>(*stored) : defaultValueBuilder();
+        T value = stored ? std::get<T>(*stored) : defaultValueBuilder();
         // What the other process may change is not remembered, or writing the same value again would be skipped.
         if (forceResetCache)
             _settingCache.remove(key);

@@ -2,12 +2,30 @@
 
 #include "services/App.h"
 
+#include <QEvent>
+
 namespace Velq {
 
 void AppWindowPage::SetViewControl(const Ref<ViewLifetimeControl>& viewControl)
 {
     _thisViewControl = viewControl;
     viewControl->Released(this, [this](ViewLifetimeControl& sender) { ViewLifetimeControl_Released(sender); });
+    viewControl->Window().installEventFilter(this);
+}
+
+bool AppWindowPage::eventFilter(QObject*, QEvent* event)
+{
+    const auto viewControl = _thisViewControl.lock();
+    if (event->type() != QEvent::Close || !IsBusy() || !viewControl || viewControl->IsReleased())
+        return false;
+    event->ignore();
+    return true;
+}
+
+Task<bool> AppWindowPage::OnNavigatingFrom(NavigationEventArgs)
+{
+    // The save itself then closes this page, or keeps it.
+    co_return _closing || !IsBusy();
 }
 
 void AppWindowPage::CloseWindow()

@@ -17,7 +17,15 @@ public:
     /// The size that its own window opens with, where the screen has the room.
     virtual QSize PreferredWindowSize() const { return {640, 480}; }
 
+    /// True while the page stores something. Ending it then would lose the values if that fails.
+    virtual bool IsBusy() const { return false; }
+
 protected:
+    Task<bool> OnNavigatingFrom(NavigationEventArgs e) override;
+
+    /// Keeps the page's own window from being closed while it is busy.
+    bool eventFilter(QObject* window, QEvent* event) override;
+
     /// Ends the page wherever it is shown. A second call does nothing.
     void CloseWindow();
 

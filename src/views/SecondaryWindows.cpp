@@ -3,6 +3,7 @@
 #include "services/App.h"
 
 #include <QScreen>
+#include <QWindow>
 
 namespace Velq {
 namespace {
@@ -45,6 +46,9 @@ AppWindowPage& SecondaryWindows::Open(const QWidget& opener, PageId pageType, st
     });
 
     window.setGeometry(PlaceFor(page->PreferredWindowSize(), opener));
+    // Otherwise one click on the maximised opener buries it, with whatever was typed.
+    window.createWinId();
+    window.windowHandle()->setTransientParent(opener.window()->windowHandle());
     window.Activate();
     return *page;
 }
@@ -54,6 +58,17 @@ bool SecondaryWindows::SwitchToOpenWindow() const
     if (!_openViews.empty())
         _openViews.rbegin()->second->Window().Activate();
     return !_openViews.empty();
+}
+
+bool SecondaryWindows::SwitchToBusyWindow() const
+{
+    for (const auto& [id, viewControl] : _openViews) {
+        if (const auto* page = viewControl->Window().findChild<AppWindowPage*>(); page && page->IsBusy()) {
+            viewControl->Window().Activate();
+            return true;
+        }
+    }
+    return false;
 }
 
 void SecondaryWindows::CloseWindowsIfOpen()

@@ -15,6 +15,8 @@ public:
 
     /// Brings the newest window to the front. False when none is open.
     bool SwitchToOpenWindow() const;
+    /// The same for a window whose page is busy.
+    bool SwitchToBusyWindow() const;
     void CloseWindowsIfOpen();
 
 private:

@@ -112,6 +112,34 @@ TEST_F(Inputs, ATimePickerTakesEveryHourOfTheDay)
     }
 }
 
+TEST_F(Inputs, PickersTakeWhatIsTypedOrKeepTheirValue)
+{
+    auto* time = Make<TimePicker>("Time");
+    auto* date = Make<DatePicker>("Date");
+    Show(Panel(Column({time, date, Make<TextBox>("Last")})));
+    const std::tuple<const char*, QTime, const char*, QDate> cases[] = {
+        {"3:20 PM", {15, 20}, "12/26/26", {2026, 12, 26}},
+        {"18:30", {18, 30}, "1/2/2025", {2025, 1, 2}},
+        {"12a", {0, 0}, "3-4", {2024, 3, 4}},
+        {"830", {8, 30}, "2/30/2024", {2024, 7, 3}},
+        {"25:00", {6, 0}, "soon", {2024, 7, 3}},
+    };
+    for (const auto& [typedTime, wantedTime, typedDate, wantedDate] : cases) {
+        SCOPED_TRACE(typedTime);
+        time->SetValue(std::chrono::hours(6));
+        date->SetValue(DateTimeOffset(DateTime(2024, 7, 3)));
+        Click("Time");
+        for (const char* typed : {typedTime, typedDate}) {
+            Type(typed);
+            Press(Qt::Key_Tab);
+        }
+        EXPECT_EQ(time->time(), wantedTime);
+        EXPECT_EQ(date->date(), wantedDate);
+        EXPECT_EQ(date->text(), wantedDate.toString("M/d/yyyy"));
+        EXPECT_TRUE(Find("Last")->hasFocus());
+    }
+}
+
 TEST_F(Inputs, AChoiceIsMatchedByIdAndOutlastsItsList)
 {
     ObservableCollection<Ref<Company>> customers;
@@ -149,7 +177,8 @@ TEST_F(Inputs, TheWheelAndAFingerScrollThePageAndChangeNothing)
     date->SetValue(DateTimeOffset(DateTime(2024, 7, 3)));
     Click("First");
 
-    for (const QWidget* box : QWidgetList{date, choice}) {
+    for (QWidget* box : QWidgetList{date, choice}) {
+        box->setFocus();
         const QPoint place = box->mapTo(&Window, QPoint(20, 20));
         QWheelEvent wheel(place, Window.mapToGlobal(place), {}, {0, -120}, {}, {}, Qt::NoScrollPhase, false);
         QSpontaneKeyEvent::setSpontaneous(&wheel);

@@ -87,6 +87,7 @@ BackgroundTaskRegistry& BackgroundTaskRegistry::Current()
 std::vector<BackgroundTaskRegistration*> BackgroundTaskRegistry::AllTasks() const
 {
     std::vector<BackgroundTaskRegistration*> all;
+    all.reserve(_registrations.size());
     for (const auto& registration : _registrations)
         all.push_back(registration.get());
     return all;

@@ -22,7 +22,7 @@ constexpr int KeptSeconds = 600;
 
 QString RunJournal::Folder()
 {
-    const QString folder = LocalFolder::FilePath("runs");
+    QString folder = LocalFolder::FilePath("runs");
     QDir().mkdir(folder);
     return folder;
 }

@@ -45,6 +45,7 @@ struct ColumnOf
     Filter In(const Range& values) const
     {
         std::vector<SqlValue> stored;
+        stored.reserve(std::size(values));
         for (const auto& value : values)
             stored.push_back(ToSql<Value>(value));
         return Filter::In(Sql, stored);

@@ -54,6 +54,7 @@ void Merge(Database& database, const std::vector<JobOrderDTO>& orders)
         fieldNames.insert(field->ServerId, field->Name);
 
     std::vector<int> serverIds;
+    serverIds.reserve(orders.size());
     for (const JobOrderDTO& download : orders)
         serverIds.push_back(download.ServerId);
     // Only a run adds orders, so these keys hold for all of its batches.

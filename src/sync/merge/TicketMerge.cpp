@@ -153,7 +153,7 @@ FieldTicket MergedHeader(const FieldTicket& stored, const FieldTicketDTO& downlo
 
 Ref<FieldTicket> FindStored(Database& database, const TicketKeys& keys, const FieldTicketDTO& download)
 {
-    if (const auto same = download.LocalId.isNull() ? nullptr : database.Find<FieldTicket>(download.LocalId))
+    if (auto same = download.LocalId.isNull() ? nullptr : database.Find<FieldTicket>(download.LocalId))
         return same;
     const std::optional<Guid> localId = keys.LocalIdOf(download.ServerId);
     return localId ? database.Find<FieldTicket>(*localId) : nullptr;
@@ -203,6 +203,7 @@ void TicketMerge::MergePage(Database& database, const std::vector<FieldTicketDTO
     if (!_versions)
         _versions.emplace(database.Path());
     std::vector<int> orderIds;
+    orderIds.reserve(page.size());
     for (const FieldTicketDTO& download : page)
         orderIds.push_back(download.JobOrderId.value_or(0));
     const QHash<int, Guid> orders = FindOrderKeys(database, orderIds);

@@ -61,12 +61,10 @@ QSize Button::sizeHint() const
 
 bool Button::event(QEvent* event)
 {
-    if (event->type() == QEvent::MouseButtonPress) {
-        _wasPressed = true;
+    if (event->type() == QEvent::MouseButtonPress)
         CommitFocusedEditor(this);
-    }
-    // The first click was on a button of the page or dialog that was here a moment ago.
-    if (event->type() == QEvent::MouseButtonDblClick && !_wasPressed)
+    // A double click is one command, also when its first half has brought another page. Only Back is worth repeating.
+    if (event->type() == QEvent::MouseButtonDblClick && _kind != ButtonKind::Rail)
         return true;
     return QPushButton::event(event);
 }

@@ -53,7 +53,6 @@ private:
     QString _icon;
     ButtonKind _kind;
     LabelPosition _labelPosition = LabelPosition::Right;
-    bool _wasPressed = false;
 };
 
 /// Text for a stock button or menu, in which "&" would otherwise mark a shortcut.

@@ -67,10 +67,7 @@ void ChoiceBoxBase::showPopup()
 
 void ChoiceBoxBase::wheelEvent(QWheelEvent* event)
 {
-    if (hasFocus())
-        QComboBox::wheelEvent(event);
-    else
-        event->ignore();
+    event->ignore();
 }
 
 void ChoiceBoxBase::paintEvent(QPaintEvent*)

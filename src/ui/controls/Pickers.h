@@ -8,12 +8,14 @@
 namespace Velq {
 
 /// What the date and the time picker share. A typed value counts once it is complete: on Enter or on leaving the box.
+///
+/// Typing is free text, because Qt's section-by-section input drops keys without a sign: "18:30" ends up as 1:30.
 class DateTimePicker : public QDateTimeEdit, public IEditor
 {
     Q_OBJECT
 
 public:
-    void Commit() override { interpretText(); }
+    void Commit() override;
 
 signals:
     void Edited();
@@ -22,10 +24,22 @@ protected:
     explicit DateTimePicker(const QString& pattern);
 
     void Show(QDate date, QTime time);
+    /// Invalid when the text is not understood.
+    virtual QDateTime Parse(const QString& typed) const = 0;
+
+    QValidator::State validate(QString& input, int& position) const override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
+    void SetTyping(bool typing);
+
     bool _showing = false;
+    bool _typing = false;
 };
 
 /// A date, typed or picked from a calendar. Its value is that day's local midnight.
@@ -40,6 +54,7 @@ public:
     void SetValue(DateTimeOffset value) { Show(value.Clock().ToQDate(), QTime(0, 0)); }
 
 protected:
+    QDateTime Parse(const QString& typed) const override;
     void focusInEvent(QFocusEvent* event) override;
 };
 
@@ -53,6 +68,9 @@ public:
 
     TimeSpan Value() const { return std::chrono::milliseconds(time().msecsSinceStartOfDay()); }
     void SetValue(TimeSpan value) { Show(date(), (DateTime() + value).ToQTime()); }
+
+protected:
+    QDateTime Parse(const QString& typed) const override;
 };
 
 } // namespace Velq

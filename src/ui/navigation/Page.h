@@ -23,8 +23,13 @@ public:
     /// The frame that shows the page; null once it was left.
     Velq::Frame* Frame() const { return _frame; }
 
+signals:
+    void PropertyChanged(const QByteArray& propertyName);
+
 protected:
     Page();
+
+    void OnPropertyChanged(const char* propertyName) { emit PropertyChanged(propertyName); }
 
     /// The page is on screen. A failure is logged and shown.
     virtual Task<> OnNavigatedTo(NavigationEventArgs e);

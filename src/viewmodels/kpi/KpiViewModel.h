@@ -19,6 +19,7 @@ public:
     const Ref<FieldTicket>& Ticket() const { return _ticket; }
     const Ref<KPIEntry>& Model() const { return _model; }
     const ObservableCollection<Ref<KpiSectionEntryViewModel>>& Sections() const { return _sections; }
+    void SetSections(List<KpiSectionEntryViewModel> value) { _sections.Assign(std::move(value)); }
     const ObservableCollection<Ref<KpiTypeSelectionViewModel>>& JobCategories() const { return _jobCategories; }
     const ObservableCollection<Ref<EquipmentItem>>& Equipment() const { return _equipment; }
 

@@ -1,5 +1,6 @@
 #include "viewmodels/submit/TicketSignPageViewModel.h"
 
+#include "services/App.h"
 #include "services/AttachmentManager.h"
 #include "viewmodels/TicketSavingException.h"
 
@@ -23,6 +24,10 @@ void TicketSignPageViewModel::Edit(Text& stored, const Text& value, const char* 
 Task<> TicketSignPageViewModel::SaveSignature(Ref<InkStrokeContainer> strokes)
 {
     const auto signing = _steps.Begin();
+    // A sync may have brought other lines or prices than those the customer is looking at.
+    if (const auto stored = co_await App::Repository().Tickets().GetAsync(_ticket->LocalId);
+        stored && Pricing::Total(*stored) != Total())
+        throw TicketSavingException("The ticket's total has changed. Open the ticket again before it is signed.");
     AttachmentManager attachments;
     const Text encoded = co_await attachments.SaveSignatureImageAsync(ToString(_ticket->LocalId), strokes);
     co_await attachments.KeepIfRecorded(SaveEncodedSignature(encoded));

@@ -194,11 +194,14 @@ Task<> TicketViewModel::SaveTicketAsync()
 
     const auto keepAlive = shared_from_this();
     const unsigned written = _revision;
+    Ref<FieldTicket> saved;
     try {
-        co_await App::Repository().Tickets().UpsertAsync(_model);
+        saved = co_await App::Repository().Tickets().UpsertIfEditableAsync(_model);
     } catch (...) {
         throw TicketSavingException::FromCurrent();
     }
+    if (!saved)
+        throw TicketSavingException("The ticket can no longer be edited. Refresh shows its new status.");
     if (_revision == written)
         SetIsModified(false);
 }

@@ -105,9 +105,13 @@ public:
     // Rows. Any change of a list reaches the ticket's own list, and marks the ticket.
 
     RowList<FieldTicketLineItemDisplayViewModel>& LineItems() { return _lineItems; }
+    void SetLineItems(List<FieldTicketLineItemDisplayViewModel> value) { _lineItems.Assign(std::move(value)); }
     RowList<FieldTicketEquipmentDisplayViewModel>& Equipments() { return _equipments; }
+    void SetEquipments(List<FieldTicketEquipmentDisplayViewModel> value) { _equipments.Assign(std::move(value)); }
     RowList<FieldTicketHours>& Hours() { return _hours; }
+    void SetHours(List<FieldTicketHours> value) { _hours.Assign(std::move(value)); }
     RowList<FieldTicketEmployeeDisplayViewModel>& Employees() { return _employees; }
+    void SetEmployees(List<FieldTicketEmployeeDisplayViewModel> value) { _employees.Assign(std::move(value)); }
 
     /// Follows the row-update bus, and reloads of the lookup lists.
     void SubscribeToRowUpdates();

@@ -28,8 +28,8 @@ DashboardPage::DashboardPage() : _bindMain(App::ViewModel())
         .Scrolls = false,
     });
 
-    _bindMain.Visible(online, &MainViewModel::IsOnline);
-    _bindMain.Visible(offline, &MainViewModel::IsNotOnline);
+    _bindMain.Visible(online, &Velq::MainViewModel::IsOnline);
+    _bindMain.Visible(offline, &Velq::MainViewModel::IsNotOnline);
     _bind.Enabled(sync, &Model::IsNotSyncing);
     OnClick(sync, &DashboardPage::SyncOrders_Click);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "services/App.h"
 #include "ui/Bindings.h"
 #include "ui/grid/DataGrid.h"
 #include "viewmodels/MainViewModel.h"
@@ -15,6 +16,8 @@ class DashboardPage : public SyncWatcherPage
 
 public:
     DashboardPage();
+
+    static const Ref<Velq::MainViewModel>& MainViewModel() { return App::ViewModel(); }
 
     const Ref<DashboardPageViewModel>& ViewModel() const { return _viewModel; }
 
@@ -46,7 +49,7 @@ private:
 
     const Ref<DashboardPageViewModel> _viewModel = New<DashboardPageViewModel>();
     Bindings<DashboardPageViewModel> _bind{_viewModel};
-    Bindings<MainViewModel> _bindMain;
+    Bindings<Velq::MainViewModel> _bindMain;
     DataGrid<JobOrderListItemModel>* _orders = nullptr;
     DataGrid<FieldTicketListItemModel>* _tickets = nullptr;
 };

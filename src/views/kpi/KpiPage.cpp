@@ -113,7 +113,7 @@ void KpiPage::SetViewModel(Ref<KpiViewModel> value)
         return;
     _bind.SetSource(_viewModel);
     _questions->SetSource(_viewModel);
-    emit PropertyChanged("ViewModel");
+    OnPropertyChanged("ViewModel");
 }
 
 Task<> KpiPage::OnNavigatedTo(NavigationEventArgs e)

@@ -21,9 +21,6 @@ public:
     const Ref<KpiViewModel>& ViewModel() const { return _viewModel; }
     void SetViewModel(Ref<KpiViewModel> value);
 
-signals:
-    void PropertyChanged(const QByteArray& propertyName);
-
 protected:
     Task<> OnNavigatedTo(NavigationEventArgs e) override;
     Task<bool> OnNavigatingFrom(NavigationEventArgs e) override;

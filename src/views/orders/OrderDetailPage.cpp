@@ -51,7 +51,7 @@ void OrderDetailPage::SetViewModel(Ref<OrderViewModel> value)
     _content->SetOrder(HasOrder() ? _viewModel : nullptr);
     _bind.SetSource(_viewModel);
     ShowNotice(HasOrder() ? "" : "This job order is no longer stored on this device.");
-    emit PropertyChanged("ViewModel");
+    OnPropertyChanged("ViewModel");
 }
 
 void OrderDetailPage::ShowNotice(const QString& sentence)

@@ -20,9 +20,6 @@ public:
     const Ref<OrderViewModel>& ViewModel() const { return _viewModel; }
     void SetViewModel(Ref<OrderViewModel> value);
 
-signals:
-    void PropertyChanged(const QByteArray& propertyName);
-
 protected:
     Task<> OnNavigatedTo(NavigationEventArgs e) override;
 

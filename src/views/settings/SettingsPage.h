@@ -31,10 +31,6 @@ public:
     QString ChangeServer() const { return _changeServer; }
     void SetChangeServer(const QString& value);
 
-signals:
-    /// An empty name means that anything may have changed.
-    void PropertyChanged(const QByteArray& propertyName);
-
 private:
     QWidget* AppearanceCard();
     QWidget* WindowsCard();
@@ -45,7 +41,6 @@ private:
     void Bind(const char* propertyName, const std::function<void()>& show);
     ToggleSwitch* BoundSwitch(const char* propertyName, const QString& label, bool (SettingsPage::*get)() const,
                               void (SettingsPage::*set)(bool));
-    void OnPropertyChanged(const char* propertyName) { emit PropertyChanged(propertyName); }
 
     void OnThemeChanged();
     void OnLastSyncReset();

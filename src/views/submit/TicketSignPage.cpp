@@ -133,7 +133,7 @@ void TicketSignPage::SetViewModel(Ref<TicketSignPageViewModel> value)
         return;
     _bind.SetSource(value);
     _viewModel = std::move(value);
-    emit PropertyChanged("ViewModel");
+    OnPropertyChanged("ViewModel");
 }
 
 Task<> TicketSignPage::OnNavigatedTo(NavigationEventArgs e)
@@ -145,12 +145,6 @@ Task<> TicketSignPage::OnNavigatedTo(NavigationEventArgs e)
     }
     SetViewModel(New<Model>(ticket));
     co_await LoadSignature();
-}
-
-Task<bool> TicketSignPage::OnNavigatingFrom(NavigationEventArgs)
-{
-    // The next page would read the ticket without its signature. The save itself then closes this page, or keeps it.
-    co_return !_viewModel || _viewModel->IsIdle();
 }
 
 Task<> TicketSignPage::LoadSignature()

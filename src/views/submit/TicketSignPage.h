@@ -20,15 +20,16 @@ public:
     void SetViewModel(Ref<TicketSignPageViewModel> value);
 
     QSize PreferredWindowSize() const override { return {1120, 920}; }
+    bool IsBusy() const override { return _viewModel && !_viewModel->IsIdle(); }
 
 signals:
-    void PropertyChanged(const QByteArray& propertyName);
     /// Save was pressed, and whatever was drawn is stored.
     void SignatureUpdated(const Velq::Ref<Velq::FieldTicket>& ticket);
 
 protected:
     Task<> OnNavigatedTo(NavigationEventArgs e) override;
-    Task<bool> OnNavigatingFrom(NavigationEventArgs e) override;
+    /// The history would bring back the lines and the total as they were, and have those signed.
+    bool IsKeptInHistory() const override { return false; }
 
 private:
     QWidget* Review();

@@ -170,7 +170,7 @@ void TicketSubmitPage::SetViewModel(Ref<TicketSubmitPageViewModel> value)
         return;
     _viewModel = std::move(value);
     _bind.SetSource(_viewModel);
-    emit PropertyChanged("ViewModel");
+    OnPropertyChanged("ViewModel");
 }
 
 Task<> TicketSubmitPage::OnNavigatedTo(NavigationEventArgs e)
@@ -199,10 +199,15 @@ Task<bool> TicketSubmitPage::OnNavigatingFrom(NavigationEventArgs)
         !co_await Prompts::MayLeave(this, "Ticket # " + _viewModel->Ticket()->TicketNumber.OrEmpty(),
                                     [this] { return SaveChanges(); }))
         co_return false;
+    co_return co_await PendingSignatureStored();
+}
+
+Task<bool> TicketSubmitPage::PendingSignatureStored()
+{
     if (const auto signing = _signing.lock(); signing && !signing->IsIdle()) {
         const Text earlier = signing->Ticket()->CustomerSignatureEncoded;
         co_await signing->WhenIdle();
-        // Leaving would close the window on strokes that could not be stored.
+        // Going on would close the window on strokes that could not be stored.
         co_return signing->Ticket()->CustomerSignatureEncoded != earlier;
     }
     co_return true;
@@ -300,9 +305,8 @@ Task<> TicketSubmitPage::SubmitTicket_OnClick()
 Task<> TicketSubmitPage::Submit()
 {
     // The customer's signature goes with the ticket even when its Save came only just before.
-    if (const auto signing = _signing.lock())
-        co_await signing->WhenIdle();
-    co_await _viewModel->SubmitTicket([this] { OnSubmitTicketComplete(); });
+    if (co_await PendingSignatureStored())
+        co_await _viewModel->SubmitTicket([this] { OnSubmitTicketComplete(); });
 }
 
 void TicketSubmitPage::OnSubmitTicketComplete()

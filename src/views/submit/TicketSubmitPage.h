@@ -24,9 +24,6 @@ public:
     const Ref<TicketSubmitPageViewModel>& ViewModel() const { return _viewModel; }
     void SetViewModel(Ref<TicketSubmitPageViewModel> value);
 
-signals:
-    void PropertyChanged(const QByteArray& propertyName);
-
 protected:
     Task<> OnNavigatedTo(NavigationEventArgs e) override;
     Task<bool> OnNavigatingFrom(NavigationEventArgs e) override;
@@ -40,6 +37,8 @@ private:
     Task<bool> Load(NavigationEventArgs e);
     /// Stores all that is typed, and says whether it could.
     Task<bool> SaveChanges();
+    /// Waits for a signature that is being stored. False when that failed.
+    Task<bool> PendingSignatureStored();
 
     Task<> Sign_OnClick();
     void ShowSignWindow();

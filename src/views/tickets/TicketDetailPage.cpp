@@ -115,6 +115,7 @@ void TicketDetailPage::SetViewModel(const Ref<TicketViewModel>& value)
         previous->ResetLoaded();
     }
     value->SubscribeToRowUpdates();
+    OnPropertyChanged("ViewModel");
 }
 
 Task<> TicketDetailPage::OnNavigatedTo(NavigationEventArgs e)
@@ -125,6 +126,10 @@ Task<> TicketDetailPage::OnNavigatedTo(NavigationEventArgs e)
         ScrollOnceLaidOut(ScrollBar(), bookmark->ScrollPosition);
     try {
         co_await Load(bookmark ? bookmark->TicketId : e.ParameterAs<Guid>());
+        // The history has led back to a ticket that was deleted on a later visit.
+        _isDeleted = bookmark && !_isStored;
+        if (_isDeleted)
+            Navigate(Pages::Dashboard);
     } catch (...) {
         Log::Error("Unable to open the ticket", std::current_exception());
         OrderLoadingProgressRing->hide();
@@ -167,6 +172,8 @@ Task<bool> TicketDetailPage::OnNavigatingFrom(NavigationEventArgs)
 {
     if (!_viewModel)
         co_return true;
+    if (!_isDeleted && _rowEditors.SwitchToBusyWindow())
+        co_return false;
     if (_viewModel->CanRevert() &&
         !co_await Prompts::MayLeave(this, NameOf(*_viewModel), [this] { return SaveBeforeLeaving(); }))
         co_return false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "print/TicketPrinter.h"
+#include "services/App.h"
 #include "services/Pages.h"
 #include "ui/Bindings.h"
 #include "ui/controls/Progress.h"
@@ -19,6 +20,8 @@ class TicketDetailPage : public Page
 
 public:
     TicketDetailPage();
+
+    static const Ref<Velq::MainViewModel>& MainViewModel() { return App::ViewModel(); }
 
     /// Null until the ticket has been loaded.
     const Ref<TicketViewModel>& ViewModel() const { return _viewModel; }

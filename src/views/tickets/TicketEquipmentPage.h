@@ -1,5 +1,6 @@
 #pragma once
 
+#include "services/App.h"
 #include "viewmodels/tickets/FieldTicketEquipmentViewModel.h"
 #include "views/tickets/TicketRowPage.h"
 
@@ -10,6 +11,8 @@ class TicketEquipmentPage final : public TicketRowPage<FieldTicketEquipmentViewM
 {
 public:
     TicketEquipmentPage();
+
+    static const Ref<Velq::MainViewModel>& MainViewModel() { return App::ViewModel(); }
 
     QSize PreferredWindowSize() const override { return {560, 424}; }
 

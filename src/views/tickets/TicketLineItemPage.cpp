@@ -55,6 +55,7 @@ QWidget* TicketLineItemPage::ProductCard()
     _bind.TwoWay(notes, &Line::Notes, &Line::SetNotes);
     On(ProductSearchBox, &AutoSuggestBox::TextTyped, &TicketLineItemPage::ProductSearchBox_TextChanged);
     On(ProductSearchBox, &AutoSuggestBox::SuggestionChosen, &TicketLineItemPage::ProductSearchBox_SuggestionChosen);
+    On(ProductSearchBox, &AutoSuggestBox::QuerySubmitted, &TicketLineItemPage::ProductSearchBox_QuerySubmitted);
     return card;
 }
 
@@ -91,7 +92,30 @@ QWidget* TicketLineItemPage::PriceCard()
 
 void TicketLineItemPage::ProductSearchBox_SuggestionChosen(int index)
 {
-    ViewModel()->SetProduct(_productSuggestions[index]);
+    ChooseProduct(_productSuggestions[index]);
+}
+
+Task<> TicketLineItemPage::ProductSearchBox_QuerySubmitted(QString queryText)
+{
+    // A chosen suggestion has moved the focus on already.
+    if (window()->focusWidget() != ProductSearchBox)
+        co_return;
+    co_await UpdateProductSuggestions(queryText);
+    if (ProductSearchBox->text() != queryText || _productSuggestions.IsEmpty())
+        co_return;
+    const auto hasCode = [&](const Ref<Product>& product) {
+        return product->ProductCode.OrEmpty().compare(queryText.trimmed(), Qt::CaseInsensitive) == 0;
+    };
+    if (std::ranges::count_if(_productSuggestions, hasCode) != 1)
+        co_return;
+    const Ref<Product> product = *std::ranges::find_if(_productSuggestions, hasCode);
+    ProductSearchBox->SetValue(Describe(product).BoxText);
+    ChooseProduct(product);
+}
+
+void TicketLineItemPage::ChooseProduct(const Ref<Product>& product)
+{
+    ViewModel()->SetProduct(product);
     // The product has filled in everything but how many.
     _quantity->setFocus();
     _quantity->selectAll();

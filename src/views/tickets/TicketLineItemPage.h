@@ -22,6 +22,8 @@ private:
 
     Task<> ProductSearchBox_TextChanged(QString text) { return UpdateProductSuggestions(std::move(text)); }
     void ProductSearchBox_SuggestionChosen(int index);
+    Task<> ProductSearchBox_QuerySubmitted(QString queryText);
+    void ChooseProduct(const Ref<Product>& product);
     Task<> UpdateProductSuggestions(QString queryText);
 
     ObservableCollection<Ref<Product>> _productSuggestions;

@@ -85,6 +85,7 @@ Task<> TicketRowPageBase::RunAndClose(std::function<Task<>()> operation, QString
     _form->setEnabled(false);
     const QString firstLine = "There was an error " + doing + " this " + _noun + ":";
     if (co_await Prompts::Attempt(this, operation(), "Unable to " + verb, firstLine)) {
+        _done = true;
         CloseWindow();
         co_return;
     }

@@ -12,6 +12,9 @@ class TicketRowPageBase : public AppWindowPage
 {
     Q_OBJECT
 
+public:
+    bool IsBusy() const override { return _busy && !_done; }
+
 protected:
     /// `noun` names the row in messages: "line item".
     void ComposeEditor(const QString& title, const QString& noun, const LayoutItem& form, QWidget* firstInput);
@@ -40,6 +43,7 @@ private:
     CommandBar* mainCommandBar = nullptr;
     QWidget* _windowButtons = nullptr;
     bool _busy = false;
+    bool _done = false;
 };
 
 /// Base of a row editor page, whose navigation parameter is the Ref of its row.
@@ -61,6 +65,7 @@ protected:
         _viewModel = New<Model>(row->TicketId, row);
         connect(_viewModel.get(), &BindableBase::PropertyChanged, this, &TicketRowPage::RecheckRefusal);
         _bind.SetSource(_viewModel);
+        OnPropertyChanged("ViewModel");
         OnOpened();
         FocusFirstInput();
         co_return;

@@ -235,6 +235,16 @@ TEST_F(SubmitScreen, AFailedWriteKeepsStrokesPageAndText)
     EXPECT_EQ(StoredTicket()->Status, Signed);
 }
 
+TEST_F(SubmitScreen, ATotalThatIsNoLongerTheStoredOneCannotBeSigned)
+{
+    Click("SignButton");
+    Scribble();
+    Await(App::Repository().Tickets().DeleteAsync(*StoredTicket()->LineItems.begin()));
+    Click("SaveButton");
+    EXPECT_THAT(AnswerDialog("OK"), HasText("The ticket's total has changed."));
+    EXPECT_EQ(StoredTicket()->Status, Draft);
+}
+
 TEST_F(SubmitScreen, ThereIsOneSignatureWindowAndItGoesWithThePage)
 {
     Click("SignButton");

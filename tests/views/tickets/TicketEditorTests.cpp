@@ -359,6 +359,52 @@ TEST_F(TicketEditor, DeletingAsksFirstAndNothingBringsTheTicketBack)
     EXPECT_TRUE(Eventually([] { return !IsShown("RowForm"); }));
 }
 
+TEST_F(TicketEditor, TheHistoryNeverShowsADeletedTicketAsABlankOne)
+{
+    OpenPractice();
+    Click("KpiButton");
+    WaitForPage(Pages::Kpi);
+    Click("TicketButton");
+    WaitForPage(Pages::TicketDetail);
+    Settle();
+    Click("DeleteButton");
+    AnswerDialog("Delete Ticket");
+    WaitForPage(Pages::Dashboard);
+    Click("BackButton");
+    Settle();
+    EXPECT_FALSE(IsShown("WellNameBox"));
+}
+
+TEST_F(TicketEditor, ATicketThatASyncHasClosedMeanwhileIsNotOverwritten)
+{
+    OpenPractice();
+    Fill("WellNameBox", "Too late");
+    Await(Store().UpdateSignatureAsync(Id, [](FieldTicket& stored) { stored.Status = RemoteTicketStatus::Approved; }));
+    Click("SaveButton");
+    EXPECT_THAT(AnswerDialog("OK"), HasText("The ticket can no longer be edited."));
+    EXPECT_EQ(Stored()->Status, RemoteTicketStatus::Approved);
+}
+
+TEST_F(TicketEditor, ARowEnteredByItsCodeIsNotLostToAWindowClosedWhileItIsStored)
+{
+    OpenPractice();
+    Click("AddLineItemButton");
+    Click("ProductSearchBox");
+    Type("prf-210");
+    Press(Qt::Key_Return);
+    EXPECT_TRUE(Eventually([] { return TextOf("ProductCodeBox") == "PRF-210"; }));
+    {
+        const LockedDatabase locked;
+        Click("SaveLineButton");
+        Find("RowForm")->window()->close();
+        MainWindow().close();
+        AnswerDialog("OK");
+    }
+    Settle();
+    Finish("SaveLineButton");
+    EXPECT_EQ(Stored()->LineItems.size(), 5u);
+}
+
 TEST_F(TicketEditor, PrintShowsUnsavedValuesAndRefreshDropsThem)
 {
     OpenPractice();
