@@ -47,6 +47,7 @@ AppWindowPage& SecondaryWindows::Open(const QWidget& opener, PageId pageType, st
 
     window.setGeometry(PlaceFor(page->PreferredWindowSize(), opener));
     // Otherwise one click on the maximised opener buries it, with whatever was typed.
+    window.setWindowFlags(Qt::Dialog);
     window.createWinId();
     window.windowHandle()->setTransientParent(opener.window()->windowHandle());
     window.Activate();
