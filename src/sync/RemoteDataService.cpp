@@ -60,6 +60,23 @@ bool AcceptsFile(const QByteArray& answer)
     }
 }
 
+/// Drops the acknowledgements of records that the request did not carry. They have not reached the server, and taken
+/// as delivered they would never be sent.
+template <class Sent>
+void KeepRequested(NullableList<SyncDataModel>& acknowledged, const NullableList<Sent>& sent, const QString& kind)
+{
+    if (acknowledged.IsNull())
+        return;
+    std::erase_if(acknowledged.Edit(), [&](const SyncDataModel& item) {
+        const bool requested =
+            std::ranges::any_of(sent, [&](const Sent& record) { return record.LocalId == item.LocalId; });
+        if (!requested)
+            Log::Warning(QString("The server acknowledged a %1 that was not in the request: %2")
+                             .arg(kind, item.LocalId.toString(QUuid::WithoutBraces)));
+        return !requested;
+    });
+}
+
 QString Escaped(const QString& queryValue)
 {
     return QString::fromLatin1(QUrl::toPercentEncoding(queryValue));
@@ -247,7 +264,7 @@ Task<> RemoteDataService::SubmitNextTicket(Guid id)
     const Answer answer = co_await WebApiService::PostAsync(GetUrl(ApiStrings::DataSubmitUrl), ToJson(request));
     if (!answer)
         TicketSubmitFailure();
-    co_await TicketSubmitted(id, *answer);
+    co_await TicketSubmitted(std::move(request), *answer);
 }
 
 void RemoteDataService::TicketSubmitFailure()
@@ -256,14 +273,18 @@ void RemoteDataService::TicketSubmitFailure()
     throw Error("The upload failed.");
 }
 
-Task<> RemoteDataService::TicketSubmitted(Guid id, QByteArray data)
+Task<> RemoteDataService::TicketSubmitted(TicketUploadRequestModel request, QByteArray data)
 {
     NotifyCurrentStep("Updating " + StepDescription(), CurrentStep());
-    const auto receipt = ReadAnswer<TicketUploadResponseModel>(data);
+    auto receipt = ReadAnswer<TicketUploadResponseModel>(data);
     if (receipt && !receipt->Valid)
         throw Error("The server refused it.");
-    if (receipt)
+    if (receipt) {
+        KeepRequested(receipt->FieldTickets, request.FieldTickets, "ticket");
+        KeepRequested(receipt->KpiEntries, request.KpiEntries, "questionnaire");
         co_await Repository().MarkSubmitted(*receipt);
+    }
+    const Guid id = request.FieldTickets.Items().front().LocalId;
     const auto acknowledges = [&](const SyncDataModel& item) { return item.LocalId == id && item.ServerId != 0; };
     if (!receipt || std::ranges::none_of(receipt->FieldTickets, acknowledges))
         throw Error("The server did not acknowledge it.");

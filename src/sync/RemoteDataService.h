@@ -15,6 +15,7 @@ class DataSyncManager;
 class SettingsContainer;
 struct FileStagingModel;
 struct FileUploadEventArgs;
+struct TicketUploadRequestModel;
 
 /// How far one phase has come.
 struct RemoteDataProgress
@@ -76,7 +77,7 @@ private:
     // These two throw when their ticket or file did not go.
     Task<> SubmitNextTicket(Guid id);
     Task<> SubmitNextFile(FileStagingModel file);
-    Task<> TicketSubmitted(Guid id, QByteArray data);
+    Task<> TicketSubmitted(TicketUploadRequestModel request, QByteArray data);
     [[noreturn]] void TicketSubmitFailure();
     Task<> FileSubmitComplete(FileUploadEventArgs model);
 

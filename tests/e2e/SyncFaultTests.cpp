@@ -1,5 +1,8 @@
 #include "SyncRig.h"
+#include "model/Entities.h"
 #include "platform/LocalFolder.h"
+#include "store/Schema.h"
+#include "sync/protocol/Json.h"
 
 #include <csignal>
 
@@ -155,6 +158,69 @@ INSTANTIATE_TEST_SUITE_P(
            Stage{"SubmitTickets", Endpoint::SubmitTickets, "Updating Ticket", Endpoint::GetTickets},
            Stage{"SubmitFile", Endpoint::SubmitFile, "Processing File", Endpoint::SubmitTickets}),
     PrintToStringParamName());
+
+/// A server that does its work, and then says more than it did.
+class MisleadingServer : public Test, public SyncRig
+{
+protected:
+    Ref<KPIEntry> QuestionnaireOf(Guid ticketId)
+    {
+        return Local.Table<KPIEntry>().SingleOrDefault(Col(&KPIEntry::FieldTicketId) == ticketId);
+    }
+
+    Database Local{Schema::DatabasePath()};
+};
+
+TEST_F(MisleadingServer, AnAcknowledgementOfWhatWasNotSentIsIgnored)
+{
+    const Guid first = AddPendingTicket(1);
+    const Guid second = AddPendingTicket(2);
+    const Guid secondQuestionnaire = QuestionnaireOf(second)->LocalId;
+    Server.Rewrite(Endpoint::SubmitTickets,
+                   [&](Answer& answer) {
+                       auto receipt = FromJson<TicketUploadResponseModel>(answer.Body).value();
+                       receipt.FieldTickets.Add({second, 9001});
+                       receipt.KpiEntries.Add({secondQuestionnaire, 9002});
+                       answer.Body = ToJson(receipt);
+                   },
+                   {.Times = 1});
+
+    EXPECT_EQ(RunSync(), 0);
+
+    const FieldTicketDTO* received = Server.Office().FindTicket(second);
+    ASSERT_TRUE(received) << "The second ticket never went";
+    EXPECT_EQ(Count(Endpoint::SubmitTickets), 2);
+    EXPECT_EQ(Local.Find<FieldTicket>(second)->ServerId, received->ServerId);
+    EXPECT_NE(QuestionnaireOf(second)->ServerId, 9002);
+    EXPECT_EQ(StoredStatusOf(first), RemoteTicketStatus::Submitted);
+    EXPECT_EQ(StoredStatusOf(second), RemoteTicketStatus::Submitted);
+    EXPECT_THAT(Server.Office().Files(), SizeIs(2));
+    EXPECT_THAT(Local.Table<FileStagingModel>().ToList(), IsEmpty());
+    EXPECT_THAT(QString(ReadFile(LocalFolder::FilePath("sync-log.txt"))), HasText("not in the request"));
+}
+
+TEST_F(MisleadingServer, ATicketThatComesDownPendingIsOnTheServerAndNotSentAgain)
+{
+    // One that the server holds with the status that it was sent, and one that another device has sent.
+    const Guid sent = AddPendingTicket(1);
+    ASSERT_EQ(RunSync(), 0);
+    Server.Office().ChangeTicket(Server.Office().FindTicket(sent)->ServerId,
+                                 [](FieldTicketDTO& ticket) { ticket.Status = RemoteTicketStatus::Pending; });
+    FieldTicketDTO elsewhere;
+    elsewhere.LocalId = QUuid::createUuid();
+    elsewhere.TicketNumber = "18-20001";
+    elsewhere.Status = RemoteTicketStatus::Pending;
+    const int fromElsewhere = Server.Office().AddTicket(elsewhere);
+
+    for (int run = 0; run < 3; ++run)
+        ASSERT_EQ(RunSync(), 0);
+
+    EXPECT_EQ(Count(Endpoint::SubmitTickets), 1);
+    EXPECT_EQ(StoredStatusOf(sent), RemoteTicketStatus::Submitted);
+    const auto other = Local.Table<FieldTicket>().SingleOrDefault(Col(&FieldTicket::ServerId) == fromElsewhere);
+    ASSERT_TRUE(other);
+    EXPECT_EQ(other->Status, RemoteTicketStatus::Submitted);
+}
 
 } // namespace
 } // namespace Velq::Testing

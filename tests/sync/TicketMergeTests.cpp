@@ -69,9 +69,11 @@ TEST_F(TicketDownload, TakesFromTheServerOnlyWhatTravelsDown)
 
     const auto merged = Only<FieldTicket>();
     EXPECT_EQ(Differences(merged, Filled<FieldTicket>(1)),
-              "LocalId ServerId Field GunCount DiscountAmount DiscountType Total CustomerSignatureFile "
+              "LocalId ServerId Field GunCount Status DiscountAmount DiscountType Total CustomerSignatureFile "
               "CustomerSignatureLastName CustomerSignatureSkipped CustomerSignatureSkippedReason CustomerEmail "
               "SendCustomerEmail SendSignatureEmail SignatureEmail CustomerId SubmitDescription JobOrderLocalId");
+    // The seed's status is Pending, which on the device would mean "still to be sent".
+    EXPECT_EQ(merged.Status, Submitted);
     EXPECT_EQ(merged.CustomerId, stored.CustomerId);
     EXPECT_EQ(merged.JobOrderLocalId, order.LocalId);
     EXPECT_EQ(Differences(Only<Line>(), Filled<Line>(1)), "LocalId TicketId Minimum PriceRules");

@@ -112,6 +112,17 @@ void PracticeServer::AnswerWith(Endpoint endpoint, const Answer& answer)
     behaviour.When = {};
 }
 
+void PracticeServer::Rewrite(Endpoint endpoint, std::function<void(Answer&)> change, Occasion occasion)
+{
+    Behaviour& behaviour = _behaviours[endpoint];
+    behaviour.Misbehave = [this, change = std::move(change)](const Request& request) {
+        Answer answer = Serve(_office, request);
+        change(answer);
+        return ToHttp(answer);
+    };
+    behaviour.When = occasion;
+}
+
 void PracticeServer::StopListening()
 {
     _listener->Close();

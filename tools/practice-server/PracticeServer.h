@@ -44,6 +44,8 @@ public:
     void Fail(Endpoint endpoint, Fault fault);
     void Fail(Endpoint endpoint, Fault fault, Occasion occasion);
     void AnswerWith(Endpoint endpoint, const Answer& answer);
+    /// The office does what was asked, and `change` then makes its answer wrong.
+    void Rewrite(Endpoint endpoint, std::function<void(Answer&)> change, Occasion occasion);
     /// New connections are refused; open ones are still answered. The port stays reserved.
     void StopListening();
     /// Undoes the three above.

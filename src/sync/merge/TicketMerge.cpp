@@ -142,8 +142,11 @@ FieldTicket MergedHeader(const FieldTicket& stored, const FieldTicketDTO& downlo
     else if (download.CustomerSignatureName.OrEmpty().endsWith(' ' + stored.CustomerSignatureLastName.OrEmpty()))
         ticket.CustomerSignatureLastName = nullptr;
 
-    // On the device Signed means "signed and not yet sent".
+    // On the device Signed means "signed and not yet sent", and Pending "waiting to be sent". A ticket that comes down
+    // is on the server, whatever status the server echoes.
     ticket.Status = std::min(download.Status, RemoteTicketStatus::Approved);
+    if (ticket.Status == RemoteTicketStatus::Pending)
+        ticket.Status = RemoteTicketStatus::Submitted;
 
     const auto order = orders.find(download.JobOrderId.value_or(0));
     ticket.JobOrderId = order == orders.end() ? std::nullopt : download.JobOrderId;
@@ -165,9 +168,7 @@ void MergeTicket(Database& database, TicketKeys& keys, const MergedVersions& ver
     Ref<FieldTicket> stored = FindStored(database, keys, download);
 
     // The server has the ticket but its answer never arrived. Sending it again as a new one would bill it twice.
-    const bool lacksServerId = stored && stored->ServerId == 0 && download.ServerId != 0;
-    const bool answerWasLost = lacksServerId && stored->Status == RemoteTicketStatus::Pending;
-    if (lacksServerId)
+    if (stored && stored->ServerId == 0 && download.ServerId != 0)
         Acknowledge(database, *stored, download.ServerId);
     if (stored && (stored->Status == RemoteTicketStatus::Pending || stored->Status == RemoteTicketStatus::Signed))
         return;
@@ -180,9 +181,6 @@ void MergeTicket(Database& database, TicketKeys& keys, const MergedVersions& ver
         stored->LocalId = OwnOrNew(download.LocalId);
     }
     FieldTicket ticket = MergedHeader(*stored, download, orders);
-    // A server may echo the status that it was sent.
-    if (answerWasLost && ticket.Status == RemoteTicketStatus::Pending)
-        ticket.Status = RemoteTicketStatus::Submitted;
     database.InsertOrReplace(ticket);
     keys.Add(ticket.LocalId, ticket.ServerId);
 
