@@ -39,11 +39,13 @@ const std::vector<const TableMap*>& Tables()
 
 void Create(Database& database)
 {
-    // With every table in place this only reads, so a start never waits for a running sync.
-    if (database.QueryColumn("SELECT 1 FROM sqlite_master LIMIT 1").empty())
+    // With every table in place this only reads, so a start never waits for a running sync. The application and a
+    // sync may both find the same column missing; whichever comes second must see it added, so the adding looks again
+    // under the write lock.
+    const bool complete =
+        std::ranges::all_of(Tables(), [&](const TableMap* table) { return database.MissingColumns(*table).empty(); });
+    if (!complete)
         database.InTransaction([&] { CreateTables(database); });
-    else
-        CreateTables(database);
     database.EnableWriteAheadLogging();
 }
 

@@ -11,6 +11,8 @@
 #include "sync/VelqSyncTask.h"
 #include "sync/protocol/Json.h"
 
+#include <QCoreApplication>
+
 #include <csignal>
 
 using namespace testing;
@@ -302,6 +304,36 @@ TEST_F(SyncRun, AnOutdatedDatabaseIsCompletedAndADamagedOneIsKept)
         WriteFile(path, sound);
     }
     EXPECT_THAT(StoredSyncStatus(), HasText("Sync Failed: "));
+}
+
+TEST_F(SyncRun, TheApplicationAndARunStartedTogetherBothCompleteAnOutdatedDatabase)
+{
+    const QString application = QCoreApplication::applicationDirPath() + "/velq";
+    for (int attempt = 0; attempt < 12; ++attempt) {
+        SCOPED_TRACE(attempt);
+        {
+            // A column missing from every table gives the two programs many chances to meet.
+            Database outdated(Schema::DatabasePath());
+            Schema::Create(outdated);
+            for (const TableMap* table : Schema::Tables())
+                outdated.Execute("ALTER TABLE \"" + table->Name + "\" DROP COLUMN \"" + table->Columns.back().Name +
+                                 '"');
+        }
+        QProcess window;
+        window.setProcessChannelMode(QProcess::MergedChannels);
+        window.start(application);
+        SyncProcess run;
+
+        EXPECT_EQ(run.Wait(), 0) << run.Output().toStdString();
+        QString shown;
+        EXPECT_TRUE(Eventually([&] {
+            shown += QString::fromUtf8(window.readAll());
+            return shown.contains("Setup DB Complete") || shown.contains("Start-up Failed");
+        }));
+        EXPECT_THAT(shown, Not(HasText("Start-up Failed")));
+        window.terminate();
+        window.waitForFinished();
+    }
 }
 
 } // namespace

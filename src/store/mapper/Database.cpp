@@ -120,25 +120,34 @@ void Database::Read(const TableMap& table, const std::string& sql, std::span<con
     });
 }
 
-void Database::CreateTable(const TableMap& table)
+std::vector<const TableMap::Column*> Database::MissingColumns(const TableMap& table)
 {
     const SqlValue name = table.Name;
     const std::vector<SqlValue> existing = QueryColumn("SELECT name FROM pragma_table_info(?)", {&name, 1});
-    if (existing.empty()) {
+    std::vector<const TableMap::Column*> missing;
+    for (const TableMap::Column& column : table.Columns) {
+        const auto isThis = [&](const SqlValue& other) {
+            return SameName(std::get<std::string>(other).c_str(), column.Name);
+        };
+        if (std::ranges::none_of(existing, isThis))
+            missing.push_back(&column);
+    }
+    return missing;
+}
+
+void Database::CreateTable(const TableMap& table)
+{
+    const std::vector<const TableMap::Column*> missing = MissingColumns(table);
+    // A table always has its key, so lacking every column it is not there at all.
+    if (missing.size() == table.Columns.size()) {
         std::string definitions;
         for (const TableMap::Column& column : table.Columns)
             definitions += (definitions.empty() ? "" : ", ") + table.Definition(column);
         Execute("CREATE TABLE IF NOT EXISTS " + Quoted(table.Name) + " (" + definitions + ")");
         return;
     }
-
-    for (const TableMap::Column& column : table.Columns) {
-        const auto isThis = [&](const SqlValue& other) {
-            return SameName(std::get<std::string>(other).c_str(), column.Name);
-        };
-        if (std::ranges::none_of(existing, isThis))
-            Execute("ALTER TABLE " + Quoted(table.Name) + " ADD COLUMN " + table.Definition(column));
-    }
+    for (const TableMap::Column* column : missing)
+        Execute("ALTER TABLE " + Quoted(table.Name) + " ADD COLUMN " + table.Definition(*column));
 }
 
 void Database::DropTable(const TableMap& table)

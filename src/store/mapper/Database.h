@@ -98,7 +98,9 @@ public:
     /// Runs a statement without result and says how many rows it changed.
     int Execute(const std::string& sql, std::span<const SqlValue> values = {});
 
-    /// Creates the table, or adds the columns that it lacks.
+    /// The mapped columns that the table lacks; all of them when there is no such table.
+    std::vector<const TableMap::Column*> MissingColumns(const TableMap& table);
+    /// Creates the table, or adds the columns that it lacks. Another connection may be doing the same: see Schema.
     void CreateTable(const TableMap& table);
     void DropTable(const TableMap& table);
     void EnableWriteAheadLogging();
