@@ -41,6 +41,13 @@ public:
     using Error::Error;
 };
 
+/// The disk had no room for what was to be written. The same write may succeed once something else has made room.
+class DiskFullError : public Error
+{
+public:
+    using Error::Error;
+};
+
 /// The message of any exception, for the user.
 QString MessageOf(const std::exception_ptr& failure);
 

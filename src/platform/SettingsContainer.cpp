@@ -15,12 +15,16 @@ namespace Velq {
 namespace {
 
 template <class Work>
-auto Translated(Work work)
+auto Translated(const std::unique_ptr<SQLite::Database>& database, Work work)
 {
     try {
         return work();
     } catch (const SQLite::Exception& failure) {
-        throw Error(QString("The settings cannot be read or written: ") + failure.what());
+        sqlite3* const connection = database ? database->getHandle() : nullptr;
+        const QString message = "The settings cannot be read or written: " + Sqlite::Describe(failure, connection);
+        if (Sqlite::IsDiskFull(failure, connection))
+            throw DiskFullError(message);
+        throw Error(message);
     }
 }
 
@@ -48,7 +52,7 @@ SettingsContainer::SettingsContainer()
     if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFile::ReadOwner | QFile::WriteOwner))
         file.close();
 
-    Translated([&] {
+    Translated(_database, [&] {
         _database = Sqlite::Open(file.fileName());
         Sqlite::EnableWriteAheadLogging(*_database);
         _database->exec("PRAGMA secure_delete = ON");
@@ -60,7 +64,7 @@ SettingsContainer::~SettingsContainer() = default;
 
 std::optional<SettingsContainer::Value> SettingsContainer::TryGet(const QString& key) const
 {
-    return Translated([&]() -> std::optional<Value> {
+    return Translated(_database, [&]() -> std::optional<Value> {
         SQLite::Statement query(*_database, "SELECT Type, Value FROM Setting WHERE Key = ?");
         query.bind(1, key.toStdString());
         if (!query.executeStep())
@@ -72,7 +76,7 @@ std::optional<SettingsContainer::Value> SettingsContainer::TryGet(const QString&
 void SettingsContainer::Set(const QString& key, const Value& value)
 {
     const auto write = [&](const char* type, const auto& stored) {
-        Translated([&] {
+        Translated(_database, [&] {
             SQLite::Statement statement(*_database, "INSERT OR REPLACE INTO Setting VALUES (?, ?, ?)");
             statement.bind(1, key.toStdString());
             statement.bind(2, type);
@@ -95,14 +99,14 @@ void SettingsContainer::Set(const QString& key, const Value& value)
 
 void SettingsContainer::SetTransient(const QString& key, const Value& value)
 {
-    Translated([&] { _database->exec("PRAGMA synchronous = NORMAL"); });
+    Translated(_database, [&] { _database->exec("PRAGMA synchronous = NORMAL"); });
     const auto restore = qScopeGuard([&] { _database->tryExec("PRAGMA synchronous = FULL"); });
     Set(key, value);
 }
 
 void SettingsContainer::Remove(const QString& key)
 {
-    Translated([&] {
+    Translated(_database, [&] {
         SQLite::Statement statement(*_database, "DELETE FROM Setting WHERE Key = ?");
         statement.bind(1, key.toStdString());
         statement.exec();

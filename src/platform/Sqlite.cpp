@@ -5,6 +5,7 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <thread>
 
 namespace Velq::Sqlite {
@@ -39,6 +40,18 @@ void EnableWriteAheadLogging(SQLite::Database& database)
         if (database.getErrorCode() != SQLITE_BUSY || !WaitWhileBusy(nullptr, attempt))
             throw SQLite::Exception(database.getHandle());
     }
+}
+
+bool IsDiskFull(const SQLite::Exception& failure, sqlite3* connection)
+{
+    // Growing the shared-memory file fails only for want of room.
+    return failure.getErrorCode() == SQLITE_FULL || failure.getExtendedErrorCode() == SQLITE_IOERR_SHMSIZE ||
+           (failure.getErrorCode() == SQLITE_IOERR && connection && sqlite3_system_errno(connection) == ENOSPC);
+}
+
+QString Describe(const SQLite::Exception& failure, sqlite3* connection)
+{
+    return IsDiskFull(failure, connection) ? QString("The disk is full.") : QString::fromUtf8(failure.what());
 }
 
 } // namespace Velq::Sqlite

@@ -5,9 +5,12 @@
 #include <chrono>
 #include <memory>
 
+struct sqlite3;
+
 namespace SQLite {
 class Database;
-}
+class Exception;
+} // namespace SQLite
 
 /// How this project opens a SQLite file that two processes share. Both functions throw SQLite::Exception.
 namespace Velq::Sqlite {
@@ -19,5 +22,11 @@ inline std::chrono::milliseconds BusyTimeout = std::chrono::seconds(5);
 std::unique_ptr<SQLite::Database> Open(const QString& path);
 
 void EnableWriteAheadLogging(SQLite::Database& database);
+
+/// Whether the failure is for want of room. That may come out of SQLite as a mere "disk I/O error", so the connection,
+/// when it is open, is asked what the system said.
+bool IsDiskFull(const SQLite::Exception& failure, sqlite3* connection);
+/// The failure in words.
+QString Describe(const SQLite::Exception& failure, sqlite3* connection);
 
 } // namespace Velq::Sqlite

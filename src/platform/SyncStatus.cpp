@@ -7,10 +7,22 @@
 
 namespace Velq::SyncStatus {
 
+QString Settled(const QString& status)
+{
+    if (status.isEmpty() || status == Complete || status.startsWith(FailedPrefix))
+        return status;
+    return FailedPrefix + QString(Interrupted);
+}
+
+void WriteFailure(const QString& reason)
+{
+    SettingsContainer().Set(ConfigKeys::SyncStatusKey, QString(FailedPrefix + reason));
+}
+
 bool TryWriteFailure(const QString& reason)
 {
     try {
-        SettingsContainer().Set(ConfigKeys::SyncStatusKey, QString(FailedPrefix + reason));
+        WriteFailure(reason);
         return true;
     } catch (const Error&) {
         Log::Error("The sync status cannot be written", std::current_exception());

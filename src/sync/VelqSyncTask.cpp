@@ -14,6 +14,8 @@ namespace {
 
 constexpr int FirstSyncDays = 90;
 constexpr unsigned Done = 100;
+constexpr std::chrono::seconds FailureRetryInterval(1);
+constexpr int FailureRetries = 60;
 
 } // namespace
 
@@ -189,8 +191,31 @@ void VelqSyncTask::Cleanup()
 void VelqSyncTask::Fail(const Text& message)
 {
     Log::Error(SyncStatus::FailedPrefix + message.OrEmpty());
-    SyncStatus::TryWriteFailure(message.OrEmpty());
     UpdateProgress(Done);
+    Launch(nullptr, RecordFailure(message.OrEmpty()));
+}
+
+Task<> VelqSyncTask::RecordFailure(QString reason)
+{
+    // Otherwise the status keeps the last progress message, as if this run were still going. A full disk is often
+    // cleared within moments, by whatever filled it.
+    for (int retry = 0;; ++retry) {
+        try {
+            SyncStatus::WriteFailure(reason);
+            break;
+        } catch (const DiskFullError&) {
+            if (retry == FailureRetries || _cancelRequested) {
+                Log::Error("The run's failure could not be recorded", std::current_exception());
+                break;
+            }
+            if (retry == 0)
+                Log::Warning("The disk is full. The run's failure will be recorded as soon as there is room");
+        } catch (const Error&) {
+            Log::Error("The sync status cannot be written", std::current_exception());
+            break;
+        }
+        co_await Delay(FailureRetryInterval);
+    }
     Stop(false);
 }
 

@@ -50,6 +50,8 @@ private:
 
     void Cleanup();
     void Fail(const Text& message);
+    /// Writes the failure, waiting a while for room when the disk is full.
+    Task<> RecordFailure(QString reason);
     void Stop(bool succeeded);
     void TaskInstance_Canceled(BackgroundTaskCancellationReason reason);
 

@@ -4,7 +4,11 @@
 #include "store/Schema.h"
 #include "sync/protocol/Json.h"
 
+#include <QDir>
+
 #include <csignal>
+
+#include <sys/mount.h>
 
 using namespace testing;
 using namespace Velq::Practice;
@@ -220,6 +224,67 @@ TEST_F(MisleadingServer, ATicketThatComesDownPendingIsOnTheServerAndNotSentAgain
     const auto other = Local.Table<FieldTicket>().SingleOrDefault(Col(&FieldTicket::ServerId) == fromElsewhere);
     ASSERT_TRUE(other);
     EXPECT_EQ(other->Status, RemoteTicketStatus::Submitted);
+}
+
+/// A local folder on a file system of its own, which the test fills up.
+class FullDisk : public Test
+{
+protected:
+    void SetUp() override
+    {
+        QDir().mkpath(LocalFolder::Path());
+        if (mount("tmpfs", LocalFolder::Path().toUtf8(), "tmpfs", 0, "size=6m,mode=0700") != 0)
+            GTEST_SKIP() << "A file system of its own cannot be mounted here: " << std::strerror(errno);
+        _mounted = true;
+    }
+
+    void TearDown() override
+    {
+        if (_mounted)
+            umount2(LocalFolder::Path().toUtf8(), MNT_DETACH);
+    }
+
+    static void Fill()
+    {
+        QFile filler(FillerPath());
+        ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
+        const QByteArray block(4096, 'x');
+        while (filler.write(block) == block.size() && filler.flush()) {
+        }
+    }
+
+    static void MakeRoom() { QFile::remove(FillerPath()); }
+
+private:
+    static QString FillerPath() { return LocalFolder::FilePath("filler"); }
+
+    bool _mounted = false;
+};
+
+TEST_F(FullDisk, TheRunFailsClearlyLosesNothingAndTheTicketGoesOnceThereIsRoom)
+{
+    SyncRig rig;
+    const Guid ticket = rig.AddPendingTicket(1);
+    rig.Server.Hold(Endpoint::GetTickets);
+    SyncProcess run;
+    ASSERT_TRUE(rig.Reaches(Endpoint::GetTickets));
+    Fill();
+    rig.Server.Release(Endpoint::GetTickets);
+    ASSERT_TRUE(Eventually([&] { return run.Output().contains("as soon as there is room"); }))
+        << run.Output().toStdString();
+    MakeRoom();
+    EXPECT_EQ(run.Wait(), 1);
+
+    EXPECT_THAT(StoredSyncStatus(), AllOf(HasText("Sync Failed: "), HasText("The disk is full.")));
+    EXPECT_FALSE(StoredLastSync());
+    Database local(Schema::DatabasePath());
+    EXPECT_EQ(Storage<Text>::Read(local.QueryColumn("PRAGMA integrity_check").at(0)), "ok");
+    EXPECT_EQ(rig.StoredStatusOf(ticket), RemoteTicketStatus::Pending);
+
+    EXPECT_EQ(RunSync(), 0);
+    EXPECT_EQ(rig.StoredStatusOf(ticket), RemoteTicketStatus::Submitted);
+    EXPECT_EQ(rig.Server.Office().TicketsReceivedAsNew(), 1);
+    EXPECT_THAT(rig.Server.Office().Files(), SizeIs(1));
 }
 
 } // namespace

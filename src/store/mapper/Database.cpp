@@ -76,7 +76,7 @@ int Database::Run(const std::string& sql, std::span<const SqlValue> values, cons
         }
         return statement.getChanges();
     } catch (const SQLite::Exception& failure) {
-        throw DatabaseError(failure.what());
+        throw DatabaseError(Sqlite::Describe(failure, _connection ? _connection->getHandle() : nullptr));
     }
 }
 
@@ -160,7 +160,7 @@ void Database::EnableWriteAheadLogging()
     try {
         Sqlite::EnableWriteAheadLogging(Connection());
     } catch (const SQLite::Exception& failure) {
-        throw DatabaseError(failure.what());
+        throw DatabaseError(Sqlite::Describe(failure, _connection ? _connection->getHandle() : nullptr));
     }
 }
 

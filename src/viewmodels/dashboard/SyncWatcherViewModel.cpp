@@ -48,7 +48,9 @@ void SyncWatcherViewModel::OnSyncComplete()
 QString SyncWatcherViewModel::UnfinishedStatus()
 {
     const QString status = StatusText();
-    return status == SyncStatus::Complete ? QString() : status;
+    if (status == SyncStatus::Complete)
+        return {};
+    return App::IsSyncRunning() ? status : SyncStatus::Settled(status);
 }
 
 QString SyncWatcherViewModel::LastSyncText()

@@ -31,7 +31,8 @@ protected:
     const QString& Message() const { return _message; }
     void SetMessage(const QString& value) { Set(_message, value, _messageProperty); }
 
-    /// What the sync process last said, unless that was that all went well.
+    /// What the sync process last said, unless that was that all went well. Once no run is going, a progress message
+    /// reads as the failure that it is.
     static QString UnfinishedStatus();
     static QString LastSyncText();
 

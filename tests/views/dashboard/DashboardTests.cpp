@@ -1,6 +1,7 @@
 #include "harness/AppTest.h"
 #include "platform/ConfigKeys.h"
 #include "store/Schema.h"
+#include "support/Hosts.h"
 
 #include <QProgressBar>
 
@@ -61,12 +62,30 @@ TEST_F(Dashboard, AFailedRunStaysFailedAndAVisitShowsARunOnlyWhileThereIsOne)
     EXPECT_TRUE(Says("Sync Failed: "));
     EXPECT_TRUE(IsIdle());
 
-    for (const char* status : {"Sync Failed: no answer", "Processing Data"}) {
-        App::Settings().Container().Set(ConfigKeys::SyncStatusKey, QString(status));
+    // A progress message that no run is making any more is the last word of one that was cut short.
+    for (const auto& [stored, shown] : {std::pair{"Sync Failed: no answer", "Sync Failed: no answer"},
+                                        {"Processing Data", "Sync Failed: The run was interrupted."}}) {
+        App::Settings().Container().Set(ConfigKeys::SyncStatusKey, QString(stored));
         Open(Pages::Dashboard);
-        EXPECT_TRUE(Says(status));
+        EXPECT_TRUE(Says(shown));
         EXPECT_TRUE(IsIdle());
     }
+}
+
+TEST_F(Dashboard, ARunCutShortReadsAsFailedAndNotAsTheStepItWasAt)
+{
+    GoOnline();
+    Server.Hold(Endpoint::GetTickets);
+    Click("SyncButton");
+    ASSERT_TRUE(Eventually([&] { return Server.Held(Endpoint::GetTickets) > 0; }));
+    // It finishes the phase in flight and starts no other, so the status keeps that phase's last message.
+    SignalHosts(SIGTERM);
+    Server.Release(Endpoint::GetTickets);
+    ASSERT_TRUE(Eventually([] { return LogText().contains("Data Sync Completed!"); }));
+
+    EXPECT_EQ(App::Settings().Container().Get<QString>(ConfigKeys::SyncStatusKey), "Field Tickets Synced");
+    EXPECT_TRUE(Says("Sync Failed: The run was interrupted."));
+    EXPECT_TRUE(IsIdle());
 }
 
 TEST_F(Dashboard, AFailedLoadIsShownAndTheRestStillLoads)
