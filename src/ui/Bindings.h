@@ -3,6 +3,7 @@
 #include "core/BindableBase.h"
 #include "core/Ref.h"
 #include "core/Text.h"
+#include "ui/controls/Editor.h"
 
 #include <QLabel>
 
@@ -104,6 +105,16 @@ public:
         connect(editor, &Editor::Edited, this, [this, editor, set, binding] {
             if (const Ref<Source> source = _source)
                 WriteBack(binding, [&] { std::invoke(set, *source, editor->Value()); });
+        });
+    }
+
+    /// For a setter that answers false to text that it does not understand: the editor shows what is kept, and says so.
+    template <class Editor, class Get, class Set>
+    void TwoWayParsed(Editor* editor, Get get, Set set)
+    {
+        TwoWay(editor, get, [editor, get, set](Source& source, const auto& value) {
+            if (!std::invoke(set, source, value))
+                SayNotUnderstood(editor, std::invoke(get, source));
         });
     }
 

@@ -13,30 +13,32 @@ using std::chrono::minutes;
 /// More than this many would overflow a count of ticks.
 constexpr std::int64_t MostHours = std::chrono::floor<hours>(TimeSpan::max()).count() - 1;
 
-TimeSpan HoursAndMinutes(std::int64_t wholeHours, std::int64_t wholeMinutes)
+std::optional<TimeSpan> HoursAndMinutes(std::int64_t wholeHours, std::int64_t wholeMinutes)
 {
-    if (std::abs(wholeMinutes) > 59 || std::abs(wholeHours) > MostHours)
-        return {};
+    if (wholeMinutes > 59 || wholeHours > MostHours)
+        return std::nullopt;
     return hours(wholeHours) + minutes(wholeMinutes);
 }
 
-TimeSpan FromColonForm(const QString& text, bool am, bool pm)
+std::optional<TimeSpan> FromColonForm(const QString& text, bool am, bool pm)
 {
+    // A part that is no number counts as nothing, but a sign is there on purpose, and no time is below zero.
+    if (text.contains('-'))
+        return std::nullopt;
     const QStringList parts = text.split(':');
     std::int64_t wholeHours = parts[0].toInt();
     if (am || pm) {
         if (wholeHours > 12)
-            return {};
+            return std::nullopt;
         wholeHours = wholeHours % 12 + (pm ? 12 : 0);
     }
-    // The sign belongs to the whole: "-1:30" is how an hour and a half below zero is shown.
-    return HoursAndMinutes(wholeHours, text.startsWith('-') ? -parts[1].toInt() : parts[1].toInt());
+    return HoursAndMinutes(wholeHours, parts[1].toInt());
 }
 
-TimeSpan FromNumber(Decimal number, bool am, bool pm)
+std::optional<TimeSpan> FromNumber(Decimal number, bool am, bool pm)
 {
-    if (number / 100 > MostHours || number < -MostHours)
-        return {};
+    if (number < 0 || number / 100 > MostHours)
+        return std::nullopt;
     if (number >= 100)
         return HoursAndMinutes(number.ToInt64() / 100, number.ToInt64() % 100);
 
@@ -49,19 +51,21 @@ TimeSpan FromNumber(Decimal number, bool am, bool pm)
 
 } // namespace
 
-TimeSpan ToTimeSpan(const Text& text)
+std::optional<TimeSpan> ToTimeSpan(const Text& text)
 {
     QString rest = text.OrEmpty().toLower();
     const bool am = rest.contains("am");
     const bool pm = rest.contains("pm");
     if (am && pm)
-        return {};
+        return std::nullopt;
     rest.remove("am").remove("pm").remove(' ');
 
+    if (rest.isEmpty() && !am && !pm)
+        return TimeSpan();
     if (rest.contains(':'))
         return FromColonForm(rest, am, pm);
     const auto number = Format::ParseNumber(rest);
-    return number ? FromNumber(*number, am, pm) : TimeSpan();
+    return number ? FromNumber(*number, am, pm) : std::nullopt;
 }
 
 QString ToTimespanString(TimeSpan duration)

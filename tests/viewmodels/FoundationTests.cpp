@@ -12,17 +12,18 @@ using namespace Testing;
 
 TEST(Durations, AreReadInEveryFormAndShownWithAllTheirHours)
 {
-    const std::pair<const char*, const char*> cases[] = {
-        {"1:30", "1:30"},         {"26:30", "26:30"},  {"2630", "26:30"},
-        {"830", "8:30"},          {"1.5", "1:30"},     {"8 PM", "20:00"},
-        {"12am", "0:00"},         {"12:15am", "0:15"}, {"12:15pm", "12:15"},
-        {"13:00pm", "0:00"},      {"1:75", "0:00"},    {"175", "0:00"},
-        {"x:05", "0:05"},         {"1am pm", "0:00"},  {"soon", "0:00"},
-        {"-1:30", "-1:30"},       {"", "0:00"},        {"99999999999999999900", "0:00"},
-        {"2000000000:00", "0:00"}};
+    const std::pair<const char*, const char*> cases[] = {{"1:30", "1:30"}, {"26:30", "26:30"},  {"2630", "26:30"},
+                                                         {"830", "8:30"},  {"1.5", "1:30"},     {"8 PM", "20:00"},
+                                                         {"12am", "0:00"}, {"12:15am", "0:15"}, {"12:15pm", "12:15"},
+                                                         {"x:05", "0:05"}, {"", "0:00"},        {" ", "0:00"}};
     for (const auto& [typed, shown] : cases)
-        EXPECT_EQ(DisplayExtensions::ToTimespanString(DisplayExtensions::ToTimeSpan(typed)), shown) << typed;
+        EXPECT_EQ(DisplayExtensions::ToTimespanString(DisplayExtensions::ToTimeSpan(typed).value()), shown) << typed;
     EXPECT_EQ(DisplayExtensions::ToTimeSpan("1:30:45"), std::chrono::minutes(90));
+
+    for (const char* typed : {"13:00pm", "1:75", "175", "1am pm", "soon", "-1:30", "1:-30", "-0:30", "-5", "-0.5pm",
+                              "99999999999999999900", "2000000000:00"})
+        EXPECT_EQ(DisplayExtensions::ToTimeSpan(typed), std::nullopt) << typed;
+    EXPECT_EQ(DisplayExtensions::ToTimespanString(-std::chrono::minutes(90)), "-1:30") << "as one may be stored";
 }
 
 TEST(Reconciliation, KeepsObjectsAndPlacesAndSparesThePlaceholder)

@@ -1,5 +1,6 @@
 #pragma once
 
+class QString;
 class QWidget;
 
 namespace Velq {
@@ -19,5 +20,8 @@ public:
 
 /// Commits the editor that has the focus in `widget`'s window, so that a command sees what is on screen.
 void CommitFocusedEditor(const QWidget* widget);
+
+/// Tells the user, beside the input, that what was typed there was not understood and that `kept` stays.
+void SayNotUnderstood(QWidget* input, const QString& kept);
 
 } // namespace Velq

@@ -59,8 +59,7 @@ void DateTimePicker::Commit()
     SetTyping(false);
     setDateTime(understood ? value : dateTime());
     if (!understood)
-        QToolTip::showText(mapToGlobal(rect().bottomLeft()),
-                           QString("That was not understood, so %1 is kept.").arg(text()));
+        SayNotUnderstood(this, text());
 }
 
 QValidator::State DateTimePicker::validate(QString& input, int& position) const

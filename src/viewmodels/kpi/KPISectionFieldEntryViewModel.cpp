@@ -24,6 +24,16 @@ std::optional<Decimal> KPISectionFieldEntryViewModel::ParseNumber(const QString&
     return Format::ParseNumber(signIsLast ? number.back() + number.chopped(1) : number);
 }
 
+bool KPISectionFieldEntryViewModel::IsNumberBeingTyped(const QString& text)
+{
+    if (ParseNumber(text))
+        return true;
+    if (!text.contains(Format::Culture().groupSeparator()))
+        return false;
+    return std::ranges::any_of(QStringList{"0", "00", "000"},
+                               [&](const QString& digits) { return ParseNumber(text + digits).has_value(); });
+}
+
 void KPISectionFieldEntryViewModel::SetQuestionValueYes(bool value)
 {
     if (value && std::exchange(_model->QuestionValue, true) != true)
@@ -53,10 +63,12 @@ QString KPISectionFieldEntryViewModel::NumberValue() const
     return _model->NumberValue ? Format::Plain(*_model->NumberValue) : QString();
 }
 
-void KPISectionFieldEntryViewModel::SetNumberValue(const Text& value)
+bool KPISectionFieldEntryViewModel::SetNumberValue(const Text& value)
 {
-    if (const auto number = ParseNumber(value.OrEmpty()))
+    const auto number = ParseNumber(value.OrEmpty());
+    if (number)
         Set(_model->NumberValue, number, "NumberValue");
+    return number || value.OrEmpty().trimmed().isEmpty();
 }
 
 } // namespace Velq

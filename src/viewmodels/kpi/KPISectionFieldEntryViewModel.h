@@ -16,6 +16,9 @@ public:
 
     /// A number in the user's culture, with its sign before or after it.
     static std::optional<Decimal> ParseNumber(const QString& text);
+    /// Whether the text is a number, or one whose last group of thousands lacks digits yet ("1," on the way to
+    /// "1,000"). Such text is not a number of its own: "12,50" never counts as 1250.
+    static bool IsNumberBeingTyped(const QString& text);
 
     const Ref<KPISectionFieldEntry>& Model() const { return _model; }
     const Ref<KPISectionFieldConfig>& Header() const { return _header; }
@@ -36,7 +39,8 @@ public:
     Text ListValue() const { return _model->ListValue; }
     void SetListValue(const Text& value);
     QString NumberValue() const;
-    void SetNumberValue(const Text& value);
+    /// Blank text leaves the number as it is. False for text that is not a number, which leaves it too.
+    bool SetNumberValue(const Text& value);
 
 private:
     Ref<KPISectionFieldEntry> _model;

@@ -34,9 +34,12 @@ void KpiViewModel::SetIsModified(bool value)
     Set(_isModified, value, "IsModified");
 }
 
-void KpiViewModel::AnswerDuration(std::int64_t& ticks, const Text& value, const char* name)
+bool KpiViewModel::AnswerDuration(std::int64_t& ticks, const Text& value, const char* name)
 {
-    Answer(ticks, DisplayExtensions::ToTimeSpan(value).count(), name);
+    const auto duration = DisplayExtensions::ToTimeSpan(value);
+    if (duration)
+        Answer(ticks, duration->count(), name);
+    return duration.has_value();
 }
 
 Task<> KpiViewModel::LoadLookupData()

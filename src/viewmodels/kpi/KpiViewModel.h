@@ -44,12 +44,12 @@ public:
     bool OnTime() const { return _model->OnTime; }
     void SetOnTime(bool value) { Answer(_model->OnTime, value, "OnTime"); }
     QString HowLate() const { return DisplayExtensions::ToTimespanString(_model->HowLate()); }
-    void SetHowLate(const Text& value) { AnswerDuration(_model->HowLateTicks, value, "HowLate"); }
+    bool SetHowLate(const Text& value) { return AnswerDuration(_model->HowLateTicks, value, "HowLate"); }
     Text HowLateExplanation() const { return _model->HowLateExplanation; }
     void SetHowLateExplanation(const Text& value) { Answer(_model->HowLateExplanation, value, "HowLateExplanation"); }
 
     QString NPTKeltrion() const { return DisplayExtensions::ToTimespanString(_model->NPTKeltrion()); }
-    void SetNPTKeltrion(const Text& value) { AnswerDuration(_model->NPTKeltrionTicks, value, "NPTKeltrion"); }
+    bool SetNPTKeltrion(const Text& value) { return AnswerDuration(_model->NPTKeltrionTicks, value, "NPTKeltrion"); }
     Text NPTKeltrionExplanation() const { return _model->NPTKeltrionExplanation; }
     void SetNPTKeltrionExplanation(const Text& value)
     {
@@ -57,7 +57,7 @@ public:
     }
 
     QString NPTCustomer() const { return DisplayExtensions::ToTimespanString(_model->NPTCustomer()); }
-    void SetNPTCustomer(const Text& value) { AnswerDuration(_model->NPTCustomerTicks, value, "NPTCustomer"); }
+    bool SetNPTCustomer(const Text& value) { return AnswerDuration(_model->NPTCustomerTicks, value, "NPTCustomer"); }
     Text NPTCustomerExplanation() const { return _model->NPTCustomerExplanation; }
     void SetNPTCustomerExplanation(const Text& value)
     {
@@ -113,7 +113,8 @@ private:
             SetIsModified(true);
     }
 
-    void AnswerDuration(std::int64_t& ticks, const Text& value, const char* name);
+    /// False for text that is not understood, which leaves the answer as it was.
+    bool AnswerDuration(std::int64_t& ticks, const Text& value, const char* name);
 
     bool IsSelected(int categoryId) const;
     void SelectedJobCategory_Changed(const KpiTypeSelectionViewModel& sender);

@@ -31,24 +31,31 @@ void FieldTicketLineItemViewModel::SetProduct(const Ref<Velq::Product>& value)
     SetDescription(value->ProductName);
     // Another rule changes the totals even at the same price.
     OnPropertiesChanged({"Product", "SubTotal", "Total"});
+    HoldDiscount();
 }
 
 void FieldTicketLineItemViewModel::SetQuantity(std::optional<Decimal> value)
 {
-    if (Set(Model()->Quantity, value.value_or(0), "Quantity"))
+    if (Set(Model()->Quantity, value.value_or(0), "Quantity")) {
         OnPropertiesChanged({"SubTotal", "Total"});
+        HoldDiscount();
+    }
 }
 
 void FieldTicketLineItemViewModel::SetPrice(std::optional<Decimal> value)
 {
-    if (Set(Model()->Price, value.value_or(0), "Price"))
+    if (Set(Model()->Price, value.value_or(0), "Price")) {
         OnPropertiesChanged({"SubTotal", "Total"});
+        HoldDiscount();
+    }
 }
 
 void FieldTicketLineItemViewModel::SetDiscountType(Velq::DiscountType value)
 {
-    if (Set(Model()->DiscountType, value, "DiscountType"))
+    if (Set(Model()->DiscountType, value, "DiscountType")) {
         OnPropertiesChanged({"DiscountDisplay", "DiscountPercent", "DiscountNumber", "Total"});
+        HoldDiscountOfNewType();
+    }
 }
 
 void FieldTicketLineItemViewModel::SetDiscountType(const Text& name)
@@ -57,6 +64,7 @@ void FieldTicketLineItemViewModel::SetDiscountType(const Text& name)
     if (!type || type == DiscountType())
         return;
     Pricing::SwitchDiscountType(*Model(), *type);
+    HoldDiscountOfNewType();
     OnPropertiesChanged(
         {"DiscountType", "DiscountDisplay", "DiscountPercent", "DiscountNumber", "DiscountAmount", "Total"});
 }
@@ -68,13 +76,32 @@ Decimal FieldTicketLineItemViewModel::DiscountAmount() const
 
 void FieldTicketLineItemViewModel::SetDiscountAmount(std::optional<Decimal> value)
 {
-    Decimal amount = Pricing::DiscountAsStored(DiscountType(), value.value_or(0));
+    _entered = {Model(), value.value_or(0)};
+    StoreDiscount(_entered.Number);
+}
+
+void FieldTicketLineItemViewModel::StoreDiscount(Decimal entered)
+{
+    Decimal amount = Pricing::DiscountAsStored(DiscountType(), entered);
     if (DiscountPercent())
         amount = std::clamp(amount, Decimal(0), Decimal(1));
     else if (DiscountNumber())
         amount = std::min(amount, SubTotal());
     if (Set(Model()->DiscountAmount, amount, "DiscountAmount"))
         OnPropertiesChanged({"DiscountDisplay", "Total"});
+}
+
+void FieldTicketLineItemViewModel::HoldDiscountOfNewType()
+{
+    // The number on screen is the one that is kept, not one typed before the switch.
+    _entered = {};
+    HoldDiscount();
+}
+
+void FieldTicketLineItemViewModel::HoldDiscount()
+{
+    if (Model()->DiscountAmount)
+        StoreDiscount(_entered.Line.lock() == Model() ? _entered.Number : DiscountAmount());
 }
 
 } // namespace Velq

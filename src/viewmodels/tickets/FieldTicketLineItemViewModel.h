@@ -59,7 +59,7 @@ public:
     void SetPrice(std::optional<Decimal> value);
 
     Velq::DiscountType DiscountType() const { return Model()->DiscountType; }
-    /// Leaves the stored amount as it is.
+    /// Leaves the stored amount as it is, within the new type's limits.
     void SetDiscountType(Velq::DiscountType value);
     /// By one of DiscountTypeValues; keeps the number that was entered.
     void SetDiscountType(const Text& name);
@@ -69,11 +69,25 @@ public:
 
     /// As it is entered: 15 for 15%.
     Decimal DiscountAmount() const;
-    /// A percentage is held between 0 and 100, an amount to no more than the subtotal.
+    /// A percentage is held between 0 and 100, an amount to no more than the subtotal, and so it stays when the type
+    /// or the subtotal changes.
     void SetDiscountAmount(std::optional<Decimal> value);
 
 private:
     void OnSaving() override { Model()->Total = Total(); }
+    /// Stores what `entered` comes to within the limits of the type and the subtotal as they are now.
+    void StoreDiscount(Decimal entered);
+    /// After a change of the subtotal. An absent discount stays absent.
+    void HoldDiscount();
+    void HoldDiscountOfNewType();
+
+    /// The number last typed into the discount box of this very line, limits aside. A quantity that is retyped passes
+    /// through smaller subtotals, and each of them would otherwise cut the discount for good.
+    struct
+    {
+        BackRef<FieldTicketLineItem> Line;
+        Decimal Number;
+    } _entered;
 };
 
 } // namespace Velq

@@ -197,7 +197,7 @@ void KpiPage::AddNewSection_Click(const Ref<KPISectionConfig>& config)
 
 bool KpiPage::NumericTextBox_OnBeforeTextChanging(const QString& newText)
 {
-    return newText.isEmpty() || newText == "." || KPISectionFieldEntryViewModel::ParseNumber(newText);
+    return newText.isEmpty() || newText == "." || KPISectionFieldEntryViewModel::IsNumberBeingTyped(newText);
 }
 
 } // namespace Velq

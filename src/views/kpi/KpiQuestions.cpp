@@ -23,18 +23,27 @@ QWidget* KpiQuestions::Box(const char* name, const QString& caption, Get get, vo
     return Field(caption, box);
 }
 
+template <class Get>
+QWidget* KpiQuestions::Duration(const char* name, const QString& caption, Get get,
+                                bool (KpiViewModel::*set)(const Text&))
+{
+    auto* box = Make<TextBox>(name);
+    _bind.TwoWayParsed(box, get, set);
+    return Field(caption, box);
+}
+
 KpiQuestions::KpiQuestions()
 {
     using M = KpiViewModel;
     const LayoutItems time{
         Tick("OnTime", "Crew was on time", &M::OnTime, &M::SetOnTime),
-        Box("HowLate", "How late (h:mm)", &M::HowLate, &M::SetHowLate),
+        Duration("HowLate", "How late (h:mm)", &M::HowLate, &M::SetHowLate),
         Grow(Box("HowLateExplanation", "Why late", &M::HowLateExplanation, &M::SetHowLateExplanation), 2),
-        Box("NPTKeltrion", "NPT Keltrion (h:mm)", &M::NPTKeltrion, &M::SetNPTKeltrion),
+        Duration("NPTKeltrion", "NPT Keltrion (h:mm)", &M::NPTKeltrion, &M::SetNPTKeltrion),
         Grow(Box("NPTKeltrionExplanation", "Reason for Keltrion's non-productive time", &M::NPTKeltrionExplanation,
                  &M::SetNPTKeltrionExplanation),
              3),
-        Box("NPTCustomer", "NPT Customer (h:mm)", &M::NPTCustomer, &M::SetNPTCustomer),
+        Duration("NPTCustomer", "NPT Customer (h:mm)", &M::NPTCustomer, &M::SetNPTCustomer),
         Grow(Box("NPTCustomerExplanation", "Reason for the customer's non-productive time", &M::NPTCustomerExplanation,
                  &M::SetNPTCustomerExplanation),
              3),

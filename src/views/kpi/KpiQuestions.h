@@ -18,6 +18,8 @@ private:
     QWidget* Tick(const char* name, const QString& label, Get get, void (KpiViewModel::*set)(bool));
     template <class Get>
     QWidget* Box(const char* name, const QString& caption, Get get, void (KpiViewModel::*set)(const Text&));
+    template <class Get>
+    QWidget* Duration(const char* name, const QString& caption, Get get, bool (KpiViewModel::*set)(const Text&));
 
     Bindings<KpiViewModel> _bind;
 };

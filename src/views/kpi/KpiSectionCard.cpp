@@ -67,7 +67,7 @@ public:
         if (answer->ShowNumber()) {
             auto* number = Make<TextBox>("NumberValue");
             number->SetBeforeTextChanging(acceptsNumber);
-            _bind.TwoWay(number, &Answer::NumberValue, &Answer::SetNumberValue);
+            _bind.TwoWayParsed(number, &Answer::NumberValue, &Answer::SetNumberValue);
             parts.emplace_back(Question(config.NumberLabel, number));
         }
         if (answer->ShowDetail()) {

@@ -88,5 +88,29 @@ TEST(Pricing, ALinesDiscountIsLimitedAsItIsEnteredAndKeepsItsNumberWhenItsTypeCh
     EXPECT_EQ(line.Model()->Quantity, Decimal(0));
 }
 
+TEST(Pricing, ALinesDiscountIsHeldToItsLimitsWhateverChangesItsSubTotal)
+{
+    FieldTicketLineItemViewModel line(NewGuid());
+    line.SetQuantity(10);
+    line.SetDiscountType("Percent");
+    line.SetPrice(100);
+    EXPECT_EQ(line.Model()->DiscountAmount, std::nullopt) << "no discount is no discount, whatever its limits";
+
+    line.SetDiscountType("Amount");
+    line.SetDiscountAmount(800);
+    // At the same price, a rule that charges less.
+    line.SetProduct(New<Product>(Product{.Price = 100, .Minimum = 5, .AltPrice = 10, .PriceRules = Threshold}));
+    EXPECT_EQ(std::tuple(line.DiscountAmount(), line.SubTotal(), line.Total()), std::tuple(550, 550, 0));
+    line.SetProduct(New<Product>(Product{.Price = 100}));
+    EXPECT_EQ(line.DiscountAmount(), 800);
+
+    line.SetDiscountType("None");
+    line.SetPrice(1);
+    EXPECT_EQ(std::tuple(line.DiscountAmount(), line.Total()), std::tuple(800, 10))
+        << "a discount of None has no limit";
+    line.SetDiscountType("Amount");
+    EXPECT_EQ(std::tuple(line.DiscountAmount(), line.Total()), std::tuple(10, 0));
+}
+
 } // namespace
 } // namespace Velq

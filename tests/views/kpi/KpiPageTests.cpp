@@ -2,6 +2,8 @@
 #include "harness/StoredTickets.h"
 #include "support/LockedDatabase.h"
 
+#include <QToolTip>
+
 namespace Velq {
 namespace {
 
@@ -89,6 +91,45 @@ TEST_F(KpiScreen, IsAnsweredSavedAndReopened)
     Press(Qt::Key_Tab);
     EXPECT_EQ(TextOf(InSection(1, "NumberValue")), "12.5");
     EXPECT_EQ(StoredKpi()->JobTypes.size(), 1);
+}
+
+TEST_F(KpiScreen, TextThatIsNotUnderstoodKeepsTheAnswerAndSaysWhy)
+{
+    Open(Pages::Kpi, Id);
+    const auto enter = [](Target box, const QString& typed) {
+        QToolTip::hideText();
+        Fill(box, typed);
+        Press(Qt::Key_Tab);
+        return TextOf(box) + (QToolTip::isVisible() ? " | " + QToolTip::text() : "");
+    };
+    EXPECT_EQ(enter("HowLate", "130"), "1:30");
+    for (const char* typed : {"-1:30", "-5", "soon", "1:75"})
+        EXPECT_EQ(enter("HowLate", typed), "1:30 | That was not understood, so 1:30 is kept.") << typed;
+    EXPECT_EQ(enter("NPTCustomer", "-0:30"), "0:00 | That was not understood, so 0:00 is kept.");
+
+    QWidget* number = InSection(1, "NumberValue");
+    Fill(number, "1,000");
+    EXPECT_EQ(TextOf(number), "1,000") << "a group separator is taken while it is typed";
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(TextOf(number), "1000");
+    for (const char* typed : {"12,50", "1,0", "1,"})
+        EXPECT_EQ(enter(number, typed), "1000 | That was not understood, so 1000 is kept.") << typed;
+    Fill(number, "1,0000");
+    EXPECT_EQ(TextOf(number), "1,000");
+    EXPECT_EQ(enter(number, ""), "1000");
+
+    Click("SaveButton");
+    Settle();
+    std::vector<Decimal> numbers;
+    const auto stored = StoredKpi();
+    EXPECT_EQ(stored->HowLateTicks, TimeSpan(std::chrono::minutes(90)).count());
+    for (const auto& section : stored->Sections) {
+        for (const auto& field : section->Fields) {
+            if (field->NumberValue)
+                numbers.push_back(*field->NumberValue);
+        }
+    }
+    EXPECT_THAT(numbers, ElementsAre(1000));
 }
 
 TEST_F(KpiScreen, AnUntickedCategoryStaysAway)

@@ -217,6 +217,36 @@ TEST_P(TicketRows, ThatCannotBeStoredSayWhyAndKeepTheirValues)
     EXPECT_EQ(Stored()->LineItems.size(), 5u);
 }
 
+TEST_F(TicketEditor, ALinesDiscountStaysWithinItsLimitsWhenItsTypeOrSubTotalChanges)
+{
+    OpenPractice();
+    Click("AddLineItemButton");
+    PickSuggestion("prf-210");
+    Type("50");
+    Choose("DiscountTypeBox", "Amount");
+    Fill("DiscountAmountBox", "5000");
+    const auto shown = [] { return TextOf("DiscountAmountBox") + " " + TextOf("LineTotalText"); };
+
+    Choose("DiscountTypeBox", "Percent");
+    EXPECT_EQ(shown(), "100 $0.00");
+    Inspect(Find("RowForm")->window(), "row-line-switched");
+    Choose("DiscountTypeBox", "Amount");
+    EXPECT_EQ(shown(), "100.00 $1,895.00");
+
+    Fill("DiscountAmountBox", "1500");
+    Fill("QuantityBox", "10");
+    EXPECT_EQ(shown(), "420.00 $0.00");
+    // Typed key by key, the quantity passes through 5 on its way back: that must not have eaten the discount.
+    Fill("QuantityBox", "50");
+    EXPECT_EQ(shown(), "1500.00 $495.00");
+    Fill("QuantityBox", "10");
+    Finish("SaveLineButton");
+    const auto stored = Stored();
+    const auto line = std::ranges::find(stored->LineItems, 10, [](const auto& row) { return *row->Quantity; });
+    ASSERT_NE(line, stored->LineItems.end());
+    EXPECT_EQ(std::tie(*(*line)->DiscountAmount, *(*line)->Total), std::tuple(Decimal(420), Decimal(0)));
+}
+
 TEST_F(TicketEditor, AnAbandonedRowChangesNothingAndTheWindowsEndWithThePage)
 {
     OpenPractice();
