@@ -128,6 +128,13 @@ struct KPISectionConfig : RemoteEntityModel
     Ref<JobCategory> Category;
     Rows<KPISectionFieldConfig> Fields;
     Rows<KPISectionEntry> Entries;
+
+    /// Whether a job of the division and category is asked it: a section of the category, whatever its division, or
+    /// one for every category of the job's own division. A job of no division has no such general sections.
+    bool AppliesTo(std::optional<int> division, int category) const
+    {
+        return JobCategoryId ? *JobCategoryId == category : division == DivisionId;
+    }
 };
 BOOST_DESCRIBE_STRUCT(KPISectionConfig, (RemoteEntityModel),
                       (MultipleEntries, UseTruck, ToolType, SecondaryToolType, UseToolFail, DivisionId, JobCategoryId))

@@ -145,12 +145,9 @@ Task<List<KPISectionConfig>> CoreLookupRepository::GetKpiSectionsForCategoryAsyn
                                                                                   int category)
 {
     return db.Read([division, category](Database& database) {
-        const auto sectionCategory = Col(&KPISectionConfig::JobCategoryId);
-        Filter applies = sectionCategory == category;
-        if (division)
-            applies = applies || (Col(&KPISectionConfig::DivisionId) == *division && sectionCategory.IsNull());
-
-        List<KPISectionConfig> sections = database.Table<KPISectionConfig>().Where(applies).ToList();
+        // In memory, by the rule that a questionnaire's load follows too.
+        List<KPISectionConfig> sections = database.Table<KPISectionConfig>().ToList();
+        std::erase_if(sections, [&](const auto& section) { return !section->AppliesTo(division, category); });
         for (const auto& section : sections) {
             section->Fields =
                 database.Matching<KPISectionFieldConfig>(&KPISectionFieldConfig::SectionId, section->ServerId);

@@ -24,12 +24,12 @@ List<T> AllWith(const List<T>& records, Member member, const Value& value)
     return matches;
 }
 
-void AddMissingSections(KPIEntry& entry, const List<KPISectionConfig>& configs)
+void AddMissingSections(KPIEntry& entry, const List<KPISectionConfig>& configs, std::optional<int> division)
 {
     for (const auto& selection : entry.JobTypes) {
         for (const auto& config : configs) {
-            const bool applies = !config->JobCategoryId || config->JobCategoryId == selection->CategoryId;
-            if (!applies || FirstWith(entry.Sections, &KPISectionEntry::SectionConfigId, config->ServerId))
+            if (!config->AppliesTo(division, selection->CategoryId) ||
+                FirstWith(entry.Sections, &KPISectionEntry::SectionConfigId, config->ServerId))
                 continue;
             auto section = New<KPISectionEntry>();
             section->EntryId = entry.LocalId;
@@ -73,7 +73,10 @@ Ref<KPIEntry> LoadEntry(Database& database, const Guid& ticketId)
     const auto configs = database.Table<KPISectionConfig>().ToList();
     const auto allQuestions = database.Table<KPISectionFieldConfig>().ToList();
 
-    AddMissingSections(*entry, configs);
+    const auto ticket = database.Table<FieldTicket>()
+                            .Only(&FieldTicket::DivisionId)
+                            .SingleOrDefault(Col(&FieldTicket::LocalId) == ticketId);
+    AddMissingSections(*entry, configs, ticket ? ticket->DivisionId : std::nullopt);
     for (const auto& section : entry->Sections) {
         const auto questions = AllWith(allQuestions, &KPISectionFieldConfig::SectionId, section->SectionConfigId);
         section->Fields = AllWith(answers, &KPISectionFieldEntry::SectionId, section->LocalId);

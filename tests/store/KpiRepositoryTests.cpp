@@ -6,7 +6,8 @@ namespace {
 using namespace Testing;
 using namespace testing;
 
-/// Section 1 applies to every category, 2 to category 7, and 3 to category 8. Section N asks question 10 N.
+/// Section 1 applies to every category of division 4, 2 to category 7, and 3 to category 8. Section N asks question
+/// 10 N.
 class Kpi : public StoreFixture
 {
 protected:
@@ -23,11 +24,11 @@ protected:
         }
     }
 
-    /// Saves an entry with these categories ticked, and loads it again.
-    Ref<KPIEntry> Begin(std::initializer_list<int> categories)
+    /// Saves an entry of a ticket of the division with these categories ticked, and loads it again.
+    Ref<KPIEntry> Begin(std::initializer_list<int> categories, std::optional<int> division = 4)
     {
         auto entry = New<KPIEntry>();
-        entry->FieldTicketId = NewGuid();
+        entry->FieldTicketId = Add<FieldTicket>(0, [&](auto& ticket) { ticket.DivisionId = division; })->LocalId;
         for (const int category : categories)
             entry->JobTypes.Edit().emplace_back(New<KPITypeSelection>())->CategoryId = category;
         entry->Fields.Add(New<KPIFieldEntry>());
@@ -67,6 +68,26 @@ TEST_F(Kpi, ALoadAddsABlankForWhatAppliesAndHasNoAnswer)
     ASSERT_EQ(entry->Sections.size(), 2);
     EXPECT_THAT(Pluck(entry->Sections[1]->Fields, &KPISectionFieldEntry::FieldId), ElementsAre(20, 21));
     EXPECT_FALSE(entry->Sections[1]->Fields[0]->Field);
+}
+
+TEST_F(Kpi, ALoadAddsTheGeneralSectionsOfTheTicketsOwnDivisionOnly)
+{
+    // What the questionnaire showed when it was first opened, it shows when opened again.
+    Add<KPISectionConfig>(4, [](auto& section) { section.DivisionId = 3; });
+    const std::vector<std::pair<std::optional<int>, std::vector<int>>> cases{
+        {4, {1, 2}}, {3, {2, 4}}, {std::nullopt, {2}}};
+    for (const auto& [division, sections] : cases) {
+        EXPECT_THAT(Pluck(SaveAndLoad(Begin({7}, division))->Sections, &KPISectionEntry::SectionConfigId),
+                    ElementsAreArray(sections))
+            << "division " << division.value_or(0);
+        EXPECT_THAT(Ids(Await(repository.Data().GetKpiSectionsForCategoryAsync(division, 7))),
+                    ElementsAreArray(sections));
+    }
+
+    // A stored section stays, whatever its division.
+    const auto entry = Begin({7});
+    entry->Sections.Edit().emplace_back(New<KPISectionEntry>())->SectionConfigId = 4;
+    EXPECT_THAT(Pluck(SaveAndLoad(entry)->Sections, &KPISectionEntry::SectionConfigId), ElementsAre(1, 2, 4));
 }
 
 TEST_F(Kpi, EveryAnswerRoundTripsAndASecondSaveAddsNoRow)

@@ -24,6 +24,7 @@ void TicketSignPageViewModel::Edit(Text& stored, const Text& value, const char* 
 Task<> TicketSignPageViewModel::SaveSignature(Ref<InkStrokeContainer> strokes)
 {
     const auto signing = _steps.Begin();
+    _signatureStored = false;
     // A sync may have brought other lines or prices than those the customer is looking at.
     if (const auto stored = co_await App::Repository().Tickets().GetAsync(_ticket->LocalId);
         stored && Pricing::Total(*stored) != Total())
@@ -31,6 +32,15 @@ Task<> TicketSignPageViewModel::SaveSignature(Ref<InkStrokeContainer> strokes)
     AttachmentManager attachments;
     const Text encoded = co_await attachments.SaveSignatureImageAsync(ToString(_ticket->LocalId), strokes);
     co_await attachments.KeepIfRecorded(SaveEncodedSignature(encoded));
+    _signatureStored = true;
+}
+
+Task<bool> TicketSignPageViewModel::WhenSignatureSaved()
+{
+    if (IsIdle())
+        co_return true;
+    co_await WhenIdle();
+    co_return _signatureStored;
 }
 
 Task<> TicketSignPageViewModel::SaveEncodedSignature(Text encoded)

@@ -32,9 +32,15 @@ public:
     Task<> SaveSignature(Ref<InkStrokeContainer> strokes);
     /// Signs the ticket with a PNG in base64. Fails without one.
     Task<> SaveEncodedSignature(Text encoded);
+    /// Waits for the signature that is being saved, and says whether it was stored. True when none is being saved.
+    Task<bool> WhenSignatureSaved();
 
 private:
     void Edit(Text& stored, const Text& value, const char* name);
+
+    /// Whether the last SaveSignature stored the signature. The ticket cannot tell: a signature saved again unchanged
+    /// leaves it as it was, whether or not that was stored.
+    bool _signatureStored = true;
 
     ObservableCollection<Ref<FieldTicketLineItemViewModel>> _lineItems;
 };

@@ -17,6 +17,15 @@ QString Amount(std::optional<Decimal> amount)
     return amount ? Format::Currency(*amount) : QString();
 }
 
+/// Only under Min Total is the minimum an amount; under the other rules it is a quantity, of feet or shots or hours.
+QString MinimumCell(const Item& item)
+{
+    const auto minimum = item.Minimum();
+    if (minimum && item.Model()->PriceRules != PriceRules::MinimumTotal)
+        return Format::Plain(*minimum);
+    return Amount(minimum);
+}
+
 /// Bold as well as highlighted, since the wash alone is lost in sunlight.
 Cell PriceCell(const Item& item)
 {
@@ -36,7 +45,7 @@ DataGrid<Item>* ProductGrid()
                                  {{"Unit", "Units", 80}, &Item::Units},
                                  {{"Price rule", "PriceRules", 120}, &Item::PriceRules},
                                  {money("Price", "Price"), PriceCell},
-                                 {money("Minimum", "Minimum"), [](auto& i) { return Amount(i.Minimum()); }},
+                                 {money("Minimum", "Minimum"), MinimumCell},
                                  {money("Alt. price", "AltPrice"), [](auto& i) { return Amount(i.AltPrice()); }},
                              });
     grid->SetHighlight([](const Item& item) { return item.RowBackground() == RowBrush::AccentLightColorBrush; });

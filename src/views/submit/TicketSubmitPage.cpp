@@ -204,12 +204,9 @@ Task<bool> TicketSubmitPage::OnNavigatingFrom(NavigationEventArgs)
 
 Task<bool> TicketSubmitPage::PendingSignatureStored()
 {
-    if (const auto signing = _signing.lock(); signing && !signing->IsIdle()) {
-        const Text earlier = signing->Ticket()->CustomerSignatureEncoded;
-        co_await signing->WhenIdle();
-        // Going on would close the window on strokes that could not be stored.
-        co_return signing->Ticket()->CustomerSignatureEncoded != earlier;
-    }
+    // Going on would close the window on strokes that could not be stored.
+    if (const auto signing = _signing.lock())
+        co_return co_await signing->WhenSignatureSaved();
     co_return true;
 }
 

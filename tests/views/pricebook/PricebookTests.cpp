@@ -90,5 +90,16 @@ TEST_F(Pricebook, ASortOutlastsAChangeOfCustomerButNotOfCategory)
     EXPECT_EQ(Cells("Code"), QStringList());
 }
 
+TEST_F(Pricebook, AMinimumIsMoneyOnlyUnderMinTotal)
+{
+    App::Settings().SetUsePricebookAppWindow(false);
+    Click("PricebookMenuItem");
+    Fill("ProductSearchBox", "PRF-2");
+    EXPECT_EQ(Cells("Price rule"), (QStringList{"Min Qty", "Threshold", "Threshold", "Min Total", "Straight",
+                                                "Pkg. Threshold", "Straight", "Straight", "Straight"}));
+    EXPECT_EQ(Cells("Minimum"), (QStringList{"3000", "40", "40", "$960.00", "", "4", "", "", ""}));
+    Inspect(&MainWindow(), "pricebook-minimums");
+}
+
 } // namespace
 } // namespace Velq

@@ -235,6 +235,28 @@ TEST_F(SubmitScreen, AFailedWriteKeepsStrokesPageAndText)
     EXPECT_EQ(StoredTicket()->Status, Signed);
 }
 
+TEST_F(SubmitScreen, ASubmitWaitsForASignatureSavedAgainUnchanged)
+{
+    Click("KpiButton");
+    Find("OnTime");
+    Click("SubmitButton");
+    Fill("SubmitDescriptionBox", "Perforated two intervals");
+    Click("SignButton");
+    Scribble();
+    Click("SaveSignatureButton");
+    ASSERT_TRUE(SignatureSays("Ticket Signed") && WindowCloses());
+    const Text signature = StoredTicket()->CustomerSignatureEncoded;
+
+    Click("SignButton");
+    ASSERT_EQ(Strokes().size(), 2);
+    ASSERT_TRUE(Find("SubmitTicketButton")->isEnabled());
+    Find<QAbstractButton>("SaveSignatureButton")->click();
+    Find<QAbstractButton>("SubmitTicketButton")->click();
+    WaitForPage(Pages::Dashboard);
+    EXPECT_EQ(StoredTicket()->Status, Pending);
+    EXPECT_EQ(StoredTicket()->CustomerSignatureEncoded, signature);
+}
+
 TEST_F(SubmitScreen, ATotalThatIsNoLongerTheStoredOneCannotBeSigned)
 {
     Click("SignButton");
