@@ -65,9 +65,10 @@ bool Connectivity::HasInternetAccess()
 {
     if (_override)
         return *_override;
-    if (ServerIsOnLoopback())
-        return true;
-    return System().IsOnline().value_or(true);
+    // The system is asked also for a server on this machine: the device may be moved to a real one, and must then
+    // hear of an outage.
+    const std::optional<bool> online = System().IsOnline();
+    return ServerIsOnLoopback() || online.value_or(true);
 }
 
 const SystemNetwork& Connectivity::System()
