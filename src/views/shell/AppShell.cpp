@@ -192,8 +192,8 @@ void AppShell::OnNavigatingToPage(const NavigationEventArgs& e)
 {
     const bool chosen = std::exchange(_chosen, {}) == e.SourcePageType;
     const bool noneSelected = std::ranges::none_of(_menu, [](const MenuItem& item) { return item.Entry->isChecked(); });
-    // Signed out, every entry leads to the login page, so none of them may look like the way to where the crew is.
-    // The first page of an entry after it selects that entry again.
+    // While signed out every entry leads to the login page, so none shows as chosen there. The first page after it
+    // that has an entry selects that entry.
     if (e.SourcePageType == Pages::Login) {
         for (const MenuItem& item : _menu)
             item.Entry->setChecked(false);
