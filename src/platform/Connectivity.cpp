@@ -31,6 +31,28 @@ bool ServerIsOnLoopback()
     }
 }
 
+/// The system's own word, where Qt has a backend for it.
+class QtSystemNetwork final : public SystemNetwork
+{
+public:
+    QtSystemNetwork()
+    {
+        if (!QNetworkInformation::loadDefaultBackend())
+            return;
+        const auto* system = QNetworkInformation::instance();
+        connect(system, &QNetworkInformation::reachabilityChanged, this, &SystemNetwork::Changed);
+        connect(system, &QNetworkInformation::isBehindCaptivePortalChanged, this, &SystemNetwork::Changed);
+    }
+
+    std::optional<bool> IsOnline() const override
+    {
+        const auto* system = QNetworkInformation::instance();
+        if (!system || system->reachability() == QNetworkInformation::Reachability::Unknown)
+            return std::nullopt;
+        return system->reachability() == QNetworkInformation::Reachability::Online && !system->isBehindCaptivePortal();
+    }
+};
+
 } // namespace
 
 Connectivity& Connectivity::Instance()
@@ -43,24 +65,32 @@ bool Connectivity::HasInternetAccess()
 {
     if (_override)
         return *_override;
-    if (ServerIsOnLoopback())
-        return true;
+    // The system is asked also for a server on this machine: the device may be moved to a real one, and must then
+    // hear of an outage.
+    const std::optional<bool> online = System().IsOnline();
+    return ServerIsOnLoopback() || online.value_or(true);
+}
 
-    if (!std::exchange(_backendSought, true) && QNetworkInformation::loadDefaultBackend()) {
-        const auto* system = QNetworkInformation::instance();
-        connect(system, &QNetworkInformation::reachabilityChanged, this, &Connectivity::NetworkStatusChanged);
-        connect(system, &QNetworkInformation::isBehindCaptivePortalChanged, this, &Connectivity::NetworkStatusChanged);
+const SystemNetwork& Connectivity::System()
+{
+    if (!std::exchange(_systemSought, true)) {
+        if (!_system)
+            _system = std::make_unique<QtSystemNetwork>();
+        connect(_system.get(), &SystemNetwork::Changed, this, &Connectivity::NetworkStatusChanged);
     }
-    const auto* system = QNetworkInformation::instance();
-    if (!system || system->reachability() == QNetworkInformation::Reachability::Unknown)
-        return true;
-    return system->reachability() == QNetworkInformation::Reachability::Online && !system->isBehindCaptivePortal();
+    return *_system;
 }
 
 void Connectivity::Override(std::optional<bool> online)
 {
     if (std::exchange(_override, online) != online)
         emit NetworkStatusChanged();
+}
+
+void Connectivity::UseSystem(std::unique_ptr<SystemNetwork> system)
+{
+    _system = std::move(system);
+    _systemSought = false;
 }
 
 } // namespace Velq

@@ -34,7 +34,8 @@ void Collect(QWidget* widget, QWidgetList& controls)
 
 void Give(QWidget* control, Qt::FocusReason reason)
 {
-    control->window()->setAttribute(Qt::WA_KeyboardFocusChange);
+    if (reason != Qt::OtherFocusReason)
+        control->window()->setAttribute(Qt::WA_KeyboardFocusChange);
     control->setFocus(reason);
     for (QWidget* outer = control->parentWidget(); outer; outer = outer->parentWidget()) {
         if (auto* area = qobject_cast<QScrollArea*>(outer))
@@ -96,7 +97,13 @@ bool MoveInOrder(QWidget& scope, bool forward)
             break;
         }
     }
-    Give(controls[next % controls.size()], forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    // Qt hands the focus on like this when its control is disabled or hidden. No key was pressed then, and what
+    // takes the focus must not act as if one had been: a grid would select a row that nobody chose.
+    const bool handedOn = focused && (!focused->isEnabled() || !focused->isVisible());
+    const Qt::FocusReason reason = handedOn  ? Qt::OtherFocusReason
+                                   : forward ? Qt::TabFocusReason
+                                             : Qt::BacktabFocusReason;
+    Give(controls[next % controls.size()], reason);
     return true;
 }
 

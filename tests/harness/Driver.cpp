@@ -98,6 +98,29 @@ std::function<QPoint()> MiddleOfRow(QAbstractItemView* view, int row)
     };
 }
 
+/// Picks the item of the menu that is open, by its name, or by its text for a menu that Qt makes.
+void PickFromMenu(const QString& item)
+{
+    QMenu* menu = nullptr;
+    const auto opened = [&] {
+        menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        return menu != nullptr;
+    };
+    Require(Eventually(opened), "The menu never opened.");
+    const auto actions = menu->actions();
+    const auto action = std::ranges::find_if(actions, [&](const QAction* each) {
+        return each->objectName() == item || QString(each->text()).remove('&').section('\t', 0, 0) == item;
+    });
+    Require(action != actions.end() && (*action)->isEnabled(), "The menu has no item " + item + " to pick.");
+    const QPointer<QWidget> owner = menu->parentWidget() ? menu->parentWidget()->window() : nullptr;
+    menu->setActiveAction(*action);
+    QTest::keyClick(menu, Qt::Key_Return);
+    CatchUp();
+    // As a window manager does once a menu has closed.
+    if (owner && !QGuiApplication::focusWindow())
+        BringToFront(owner);
+}
+
 void CheckLayout(const QWidget* window)
 {
     for (const QWidget* widget : window->findChildren<QWidget*>()) {
@@ -252,14 +275,17 @@ void ClickRowMenu(Target grid, int row, const char* item)
         row < 0 ? Reach(table, [] { return QPoint(20, 10); }) : Reach(table->viewport(), MiddleOfRow(table, row));
     QTest::mouseClick(table->window()->windowHandle(), Qt::RightButton, {}, place);
     CatchUp();
-    if (row < 0)
-        return;
+    if (row >= 0)
+        PickFromMenu(item);
+}
 
-    auto* menu = table->findChild<QMenu*>();
-    Require(menu && Eventually([&] { return menu->isVisible(); }), "The menu never opened.");
-    menu->setActiveAction(menu->findChild<QAction*>(item));
-    QTest::keyClick(menu, Qt::Key_Return);
+void ClickMenu(Target target, const QString& item)
+{
+    QWidget* widget = target.Widget;
+    const QPoint place = Reach(widget, [widget] { return QPoint(widget->width() / 2, widget->height() / 2); });
+    QTest::mouseClick(widget->window()->windowHandle(), Qt::RightButton, {}, place);
     CatchUp();
+    PickFromMenu(item);
 }
 
 QString AnswerDialog(const QString& buttonText)

@@ -60,6 +60,8 @@ void ClickRow(Target grid, int row);
 void DoubleClickRow(Target grid, int row);
 /// Right-clicks the row and picks the menu's item by its name. -1 is the header, which has no menu.
 void ClickRowMenu(Target grid, int row, const char* item);
+/// Right-clicks the widget and picks the item of the menu that opens, by its name or its text.
+void ClickMenu(Target target, const QString& item);
 
 /// Waits for a dialog, presses the button with that text, and yields the dialog's title and content on two lines.
 QString AnswerDialog(const QString& buttonText);

@@ -9,6 +9,7 @@
 #include "ui/controls/Toggles.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QScrollBar>
 #include <QTest>
 
@@ -241,6 +242,13 @@ TEST_F(Inputs, ASearchBoxSuggestsAndCollapsesInANarrowWindow)
     EXPECT_TRUE(becomes(32));
     Click("searchButton");
     EXPECT_TRUE(becomes(240) && box->hasFocus());
+    // Its own menu takes the focus for a moment only; what it does goes into the box.
+    QGuiApplication::clipboard()->setText("Hawk");
+    ClickMenu(box, "Paste");
+    EXPECT_EQ(box->text(), "xy twoHawk");
+    EXPECT_TRUE(search->width() == 240 && box->isVisible() && box->hasFocus());
+    EXPECT_TRUE(IsShown("SuggestionList"));
+    Press(Qt::Key_Escape);
     Click("Other");
     EXPECT_TRUE(becomes(32));
     Window.resize(601, 400);

@@ -2,7 +2,7 @@
 
 #include "ui/Layout.h"
 
-#include <QEvent>
+#include <QFocusEvent>
 
 namespace Velq {
 namespace {
@@ -44,7 +44,10 @@ void CollapsibleSearchBox::showEvent(QShowEvent*)
 
 bool CollapsibleSearchBox::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == searchBox && event->type() == QEvent::FocusOut)
+    // A menu, such as the box's own one with Paste, has the focus back to the box when it closes.
+    const bool leaves =
+        event->type() == QEvent::FocusOut && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason;
+    if (watched == searchBox && leaves)
         SearchBox_LostFocus();
     else if (watched == window() && event->type() == QEvent::Resize)
         Current_SizeChanged();

@@ -190,8 +190,16 @@ void AppShell::NavigationView_BackRequested()
 
 void AppShell::OnNavigatingToPage(const NavigationEventArgs& e)
 {
-    if (std::exchange(_chosen, {}) == e.SourcePageType || e.Mode == NavigationMode::Back)
+    const bool chosen = std::exchange(_chosen, {}) == e.SourcePageType;
+    const bool noneSelected = std::ranges::none_of(_menu, [](const MenuItem& item) { return item.Entry->isChecked(); });
+    // While signed out every entry leads to the login page, so none shows as chosen there. The first page after it
+    // that has an entry selects that entry.
+    if (e.SourcePageType == Pages::Login) {
+        for (const MenuItem& item : _menu)
+            item.Entry->setChecked(false);
+    } else if (chosen || noneSelected || e.Mode == NavigationMode::Back) {
         Select(e.SourcePageType);
+    }
 }
 
 void AppShell::ViewVelqNavPaneButton_Tapped()

@@ -4,6 +4,7 @@
 #include "store/Schema.h"
 #include "viewmodels/MainViewModel.h"
 
+#include <QAbstractButton>
 #include <QProgressBar>
 
 namespace Velq {
@@ -27,14 +28,27 @@ protected:
     }
 
     QString AttemptProperly() { return Attempt(Server.Account().UserName, Server.Account().Password); }
+
+    /// The entries of the rail that show as chosen.
+    static QStringList Selected()
+    {
+        QStringList entries;
+        for (const auto* entry : Find("NavView")->findChildren<QAbstractButton*>()) {
+            if (entry->isChecked())
+                entries += entry->objectName();
+        }
+        return entries;
+    }
 };
 
 TEST_F(SignIn, LeadsThroughTheFirstSyncToAFilledDashboardAndOutAgain)
 {
     Start();
     WaitForPage(Pages::Login);
+    EXPECT_THAT(Selected(), testing::IsEmpty());
     Click("OrderListMenuItem");
     EXPECT_EQ(MainFrame().CurrentSourcePageType(), Pages::Login);
+    EXPECT_THAT(Selected(), testing::IsEmpty());
     EXPECT_EQ(Attempt("", ""), "Email is required!");
     EXPECT_EQ(Attempt("crew", ""), "Password is required!");
     EXPECT_EQ(Attempt("crew", "wrong"), "Unable to Log In! Please double check your username & password!");
@@ -51,6 +65,7 @@ TEST_F(SignIn, LeadsThroughTheFirstSyncToAFilledDashboardAndOutAgain)
 
     Server.Release(Endpoint::GetTickets);
     WaitForPage(Pages::Dashboard);
+    EXPECT_EQ(Selected(), QStringList("DashboardMenuItem"));
     EXPECT_EQ(TextOf("AccountName"), Server.Account().DisplayName);
     EXPECT_EQ(TextOf("TicketCount").toULong(), Server.Office().Tickets().size());
     EXPECT_EQ(CellsOf("OpenOrderGrid", "Customer").size(), 10);
@@ -65,6 +80,7 @@ TEST_F(SignIn, LeadsThroughTheFirstSyncToAFilledDashboardAndOutAgain)
     Click("AccountSignOutButton");
     AnswerDialog("Sign out");
     WaitForPage(Pages::Login);
+    EXPECT_THAT(Selected(), testing::IsEmpty());
     EXPECT_TRUE(IsShown("WelcomePanel"));
     EXPECT_TRUE(Await(App::Settings().LoginToken()).IsNullOrEmpty());
     EXPECT_NE(App::Settings().InstallNumber(), "");

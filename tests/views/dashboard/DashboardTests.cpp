@@ -88,6 +88,29 @@ TEST_F(Dashboard, ARunCutShortReadsAsFailedAndNotAsTheStepItWasAt)
     EXPECT_TRUE(IsIdle());
 }
 
+TEST_F(Dashboard, TheFocusThatSyncNowPassesOnSelectsNoRowButATabDoes)
+{
+    GoOnline();
+    for (const auto& askForARun : std::initializer_list<std::function<void()>>{
+             [] { Click("SyncButton"); },
+             [] { Find("SyncButton")->setFocus(Qt::OtherFocusReason), Press(Qt::Key_Space); },
+         }) {
+        Server.Hold(Endpoint::GetOrders);
+        askForARun();
+        ASSERT_FALSE(IsIdle());
+        EXPECT_TRUE(Find("OpenOrderGrid")->hasFocus());
+        Press(Qt::Key_Space);
+        EXPECT_EQ(MainFrame().CurrentSourcePageType(), Pages::Dashboard);
+        Server.Release(Endpoint::GetOrders);
+        ASSERT_TRUE(Eventually(IsIdle));
+    }
+
+    Press(Qt::Key_Backtab);
+    Press(Qt::Key_Tab);
+    Press(Qt::Key_Space);
+    WaitForPage(Pages::OrderDetail);
+}
+
 TEST_F(Dashboard, AFailedLoadIsShownAndTheRestStillLoads)
 {
     Database(Schema::DatabasePath()).Execute("DROP TABLE JobOrder");
