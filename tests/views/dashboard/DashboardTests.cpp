@@ -86,6 +86,7 @@ TEST_F(Dashboard, ARunCutShortReadsAsFailedAndNotAsTheStepItWasAt)
     EXPECT_EQ(App::Settings().Container().Get<QString>(ConfigKeys::SyncStatusKey), "Field Tickets Synced");
     EXPECT_TRUE(Says("Sync Failed: The run was interrupted."));
     EXPECT_TRUE(IsIdle());
+    Inspect(&MainWindow(), "dashboard-interrupted");
 }
 
 TEST_F(Dashboard, TheFocusThatSyncNowPassesOnSelectsNoRowButATabDoes)
