@@ -191,7 +191,6 @@ void VelqSyncTask::Cleanup()
 void VelqSyncTask::Fail(const Text& message)
 {
     Log::Error(SyncStatus::FailedPrefix + message.OrEmpty());
-    UpdateProgress(Done);
     Launch(nullptr, RecordFailure(message.OrEmpty()));
 }
 
@@ -199,23 +198,28 @@ Task<> VelqSyncTask::RecordFailure(QString reason)
 {
     // Otherwise the status keeps the last progress message, as if this run were still going. A full disk is often
     // cleared within moments, by whatever filled it.
+    // The application reads the status when the run reports its end, so that is written first. While it waits for
+    // room the run counts as over, and the screens read the status that it left as a failure.
     for (int retry = 0;; ++retry) {
         try {
             SyncStatus::WriteFailure(reason);
             break;
         } catch (const DiskFullError&) {
+            if (retry == 0) {
+                Log::Warning("The disk is full. The run's failure will be recorded as soon as there is room");
+                UpdateProgress(Done);
+            }
             if (retry == FailureRetries || _cancelRequested) {
                 Log::Error("The run's failure could not be recorded", std::current_exception());
                 break;
             }
-            if (retry == 0)
-                Log::Warning("The disk is full. The run's failure will be recorded as soon as there is room");
         } catch (const Error&) {
             Log::Error("The sync status cannot be written", std::current_exception());
             break;
         }
         co_await Delay(FailureRetryInterval);
     }
+    UpdateProgress(Done);
     Stop(false);
 }
 

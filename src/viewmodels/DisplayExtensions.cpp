@@ -23,7 +23,7 @@ std::optional<TimeSpan> HoursAndMinutes(std::int64_t wholeHours, std::int64_t wh
 std::optional<TimeSpan> FromColonForm(const QString& text, bool am, bool pm)
 {
     // A part that is no number counts as nothing, but a sign is there on purpose, and no time is below zero.
-    if (text.contains('-'))
+    if (text.contains('-') || text.contains(QChar(0x2212)) || text.contains(Format::Culture().negativeSign()))
         return std::nullopt;
     const QStringList parts = text.split(':');
     std::int64_t wholeHours = parts[0].toInt();

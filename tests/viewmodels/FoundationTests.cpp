@@ -20,8 +20,8 @@ TEST(Durations, AreReadInEveryFormAndShownWithAllTheirHours)
         EXPECT_EQ(DisplayExtensions::ToTimespanString(DisplayExtensions::ToTimeSpan(typed).value()), shown) << typed;
     EXPECT_EQ(DisplayExtensions::ToTimeSpan("1:30:45"), std::chrono::minutes(90));
 
-    for (const char* typed : {"13:00pm", "1:75", "175", "1am pm", "soon", "-1:30", "1:-30", "-0:30", "-5", "-0.5pm",
-                              "99999999999999999900", "2000000000:00"})
+    for (const char* typed : {"13:00pm", "1:75", "175", "1am pm", "soon", "-1:30", "1:-30", "-0:30", "\u22121:30", "-5",
+                              "-0.5pm", "99999999999999999900", "2000000000:00"})
         EXPECT_EQ(DisplayExtensions::ToTimeSpan(typed), std::nullopt) << typed;
     EXPECT_EQ(DisplayExtensions::ToTimespanString(-std::chrono::minutes(90)), "-1:30") << "as one may be stored";
 }

@@ -120,16 +120,25 @@ void Database::Read(const TableMap& table, const std::string& sql, std::span<con
     });
 }
 
-std::vector<const TableMap::Column*> Database::MissingColumns(const TableMap& table)
+std::vector<std::string> Database::ColumnNames(const TableMap& table)
 {
     const SqlValue name = table.Name;
-    const std::vector<SqlValue> existing = QueryColumn("SELECT name FROM pragma_table_info(?)", {&name, 1});
+    std::vector<std::string> names;
+    for (const SqlValue& column : QueryColumn("SELECT name FROM pragma_table_info(?)", {&name, 1}))
+        names.push_back(std::get<std::string>(column));
+    return names;
+}
+
+std::vector<const TableMap::Column*> Database::MissingColumns(const TableMap& table)
+{
+    return MissingFrom(table, ColumnNames(table));
+}
+
+std::vector<const TableMap::Column*> Database::MissingFrom(const TableMap& table, const std::vector<std::string>& names)
+{
     std::vector<const TableMap::Column*> missing;
     for (const TableMap::Column& column : table.Columns) {
-        const auto isThis = [&](const SqlValue& other) {
-            return SameName(std::get<std::string>(other).c_str(), column.Name);
-        };
-        if (std::ranges::none_of(existing, isThis))
+        if (std::ranges::none_of(names, [&](const std::string& name) { return SameName(name.c_str(), column.Name); }))
             missing.push_back(&column);
     }
     return missing;
@@ -137,16 +146,15 @@ std::vector<const TableMap::Column*> Database::MissingColumns(const TableMap& ta
 
 void Database::CreateTable(const TableMap& table)
 {
-    const std::vector<const TableMap::Column*> missing = MissingColumns(table);
-    // A table always has its key, so lacking every column it is not there at all.
-    if (missing.size() == table.Columns.size()) {
+    const std::vector<std::string> existing = ColumnNames(table);
+    if (existing.empty()) {
         std::string definitions;
         for (const TableMap::Column& column : table.Columns)
             definitions += (definitions.empty() ? "" : ", ") + table.Definition(column);
         Execute("CREATE TABLE IF NOT EXISTS " + Quoted(table.Name) + " (" + definitions + ")");
         return;
     }
-    for (const TableMap::Column* column : missing)
+    for (const TableMap::Column* column : MissingFrom(table, existing))
         Execute("ALTER TABLE " + Quoted(table.Name) + " ADD COLUMN " + table.Definition(*column));
 }
 

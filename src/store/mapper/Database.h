@@ -114,6 +114,11 @@ public:
 private:
     using Row = std::function<void(SQLite::Statement&)>;
 
+    /// Empty when there is no such table.
+    std::vector<std::string> ColumnNames(const TableMap& table);
+    static std::vector<const TableMap::Column*> MissingFrom(const TableMap& table,
+                                                            const std::vector<std::string>& names);
+
     SQLite::Database& Connection();
     int Run(const std::string& sql, std::span<const SqlValue> values, const Row& onRow);
     int Write(const TableMap& table, std::string TableMap::*sql, const void* record);

@@ -42,12 +42,13 @@ Task<> DashboardPageViewModel::LoadData()
     co_await LoadOrders();
     co_await LoadTickets();
 
-    const QString status = UnfinishedStatus();
+    // The text alone may be that of a run that failed, or was cut short, days ago.
+    const bool runInFlight = App::IsSyncRunning();
+    const QString status = UnfinishedStatus(runInFlight);
     if (IsSyncing() || status.isEmpty())
         co_return;
     SetMessage(status);
-    // The text alone may be that of a run that failed, or was cut short, days ago.
-    if (App::IsSyncRunning()) {
+    if (runInFlight) {
         SetIsSyncing(true);
         SetSyncProgress(ReferenceDataDone);
     }

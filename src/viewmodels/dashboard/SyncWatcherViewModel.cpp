@@ -31,7 +31,8 @@ void SyncWatcherViewModel::UpdateSyncStatus(unsigned progress)
 {
     const QString status = StatusText();
     Log::Information("Sync Progress: " + status + ", " + QString::number(progress));
-    SetMessage(status);
+    // At its end a run has written its outcome, if it could.
+    SetMessage(progress < 100 ? status : SyncStatus::Settled(status));
     SetIsSyncing(progress < 100);
     SetSyncProgress(progress);
 }
@@ -41,16 +42,16 @@ void SyncWatcherViewModel::OnSyncComplete()
     SetIsSyncing(false);
     SetSyncProgress(0);
     // A run that failed or was cut short must not read as one that brought the tickets to the office.
-    const QString unfinished = UnfinishedStatus();
+    const QString unfinished = UnfinishedStatus(false);
     SetMessage(unfinished.isEmpty() ? "Synced: " + LastSyncText() : unfinished);
 }
 
-QString SyncWatcherViewModel::UnfinishedStatus()
+QString SyncWatcherViewModel::UnfinishedStatus(bool runInFlight)
 {
     const QString status = StatusText();
     if (status == SyncStatus::Complete)
         return {};
-    return App::IsSyncRunning() ? status : SyncStatus::Settled(status);
+    return runInFlight ? status : SyncStatus::Settled(status);
 }
 
 QString SyncWatcherViewModel::LastSyncText()

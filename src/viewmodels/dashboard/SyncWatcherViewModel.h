@@ -31,9 +31,9 @@ protected:
     const QString& Message() const { return _message; }
     void SetMessage(const QString& value) { Set(_message, value, _messageProperty); }
 
-    /// What the sync process last said, unless that was that all went well. Once no run is going, a progress message
-    /// reads as the failure that it is.
-    static QString UnfinishedStatus();
+    /// What the sync process last said, unless that was that all went well. Unless a run may still be making it, a
+    /// progress message reads as the failure that it is.
+    static QString UnfinishedStatus(bool runInFlight);
     static QString LastSyncText();
 
 private:

@@ -86,7 +86,8 @@ void FieldTicketLineItemViewModel::StoreDiscount(Decimal entered)
     if (DiscountPercent())
         amount = std::clamp(amount, Decimal(0), Decimal(1));
     else if (DiscountNumber())
-        amount = std::min(amount, SubTotal());
+        // A discount never makes a credit line smaller, nor turns a charge into a credit.
+        amount = std::min(amount, std::max(SubTotal(), Decimal(0)));
     if (Set(Model()->DiscountAmount, amount, "DiscountAmount"))
         OnPropertiesChanged({"DiscountDisplay", "Total"});
 }
@@ -96,12 +97,17 @@ void FieldTicketLineItemViewModel::HoldDiscountOfNewType()
     // The number on screen is the one that is kept, not one typed before the switch.
     _entered = {};
     HoldDiscount();
+    _entered = {};
 }
 
 void FieldTicketLineItemViewModel::HoldDiscount()
 {
-    if (Model()->DiscountAmount)
-        StoreDiscount(_entered.Line.lock() == Model() ? _entered.Number : DiscountAmount());
+    if (!Model()->DiscountAmount)
+        return;
+    // The discount that the line came with counts as typed, or the first smaller subtotal would cut it for good.
+    if (_entered.Line.lock() != Model())
+        _entered = {Model(), DiscountAmount()};
+    StoreDiscount(_entered.Number);
 }
 
 } // namespace Velq

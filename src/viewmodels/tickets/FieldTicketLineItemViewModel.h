@@ -69,8 +69,8 @@ public:
 
     /// As it is entered: 15 for 15%.
     Decimal DiscountAmount() const;
-    /// A percentage is held between 0 and 100, an amount to no more than the subtotal, and so it stays when the type
-    /// or the subtotal changes.
+    /// A percentage is held between 0 and 100, an amount to no more than the subtotal (or 0 on a credit line), and so
+    /// it stays when the type or the subtotal changes.
     void SetDiscountAmount(std::optional<Decimal> value);
 
 private:
@@ -81,8 +81,9 @@ private:
     void HoldDiscount();
     void HoldDiscountOfNewType();
 
-    /// The number last typed into the discount box of this very line, limits aside. A quantity that is retyped passes
-    /// through smaller subtotals, and each of them would otherwise cut the discount for good.
+    /// The number last typed into the discount box of this very line, or the one that it came with, limits aside. A
+    /// quantity that is retyped passes through smaller subtotals, and each of them would otherwise cut the discount for
+    /// good.
     struct
     {
         BackRef<FieldTicketLineItem> Line;

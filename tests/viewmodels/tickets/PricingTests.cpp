@@ -112,5 +112,25 @@ TEST(Pricing, ALinesDiscountIsHeldToItsLimitsWhateverChangesItsSubTotal)
     EXPECT_EQ(std::tuple(line.DiscountAmount(), line.Total()), std::tuple(10, 0));
 }
 
+TEST(Pricing, AStoredDiscountOutlivesASmallerSubTotalOnTheWayAndNoDiscountMakesACreditLess)
+{
+    // As a quantity that is retyped key by key passes through 5 on its way from 50 to 50.
+    const auto stored = New<FieldTicketLineItem>(
+        FieldTicketLineItem{.Quantity = 50, .Price = 42, .DiscountType = Amount, .DiscountAmount = 1500});
+    FieldTicketLineItemViewModel line(NewGuid(), stored);
+    line.SetQuantity(5);
+    EXPECT_EQ(line.Total(), 0);
+    line.SetQuantity(50);
+    EXPECT_EQ(std::tuple(line.DiscountAmount(), line.Total()), std::tuple(1500, 600));
+
+    FieldTicketLineItemViewModel credit(NewGuid());
+    credit.SetDiscountType("Amount");
+    credit.SetDiscountAmount(0);
+    credit.SetPrice(-100);
+    EXPECT_EQ(credit.Total(), -100);
+    credit.SetDiscountAmount(30);
+    EXPECT_EQ(std::tuple(credit.DiscountAmount(), credit.Total()), std::tuple(0, -100));
+}
+
 } // namespace
 } // namespace Velq

@@ -108,6 +108,7 @@ TEST_F(KpiScreen, TextThatIsNotUnderstoodKeepsTheAnswerAndSaysWhy)
     EXPECT_EQ(enter("NPTCustomer", "-0:30"), "0:00 | That was not understood, so 0:00 is kept.");
 
     QWidget* number = InSection(1, "NumberValue");
+    EXPECT_EQ(enter(number, "12,50"), " | That was not understood, so the box stays empty.");
     Fill(number, "1,000");
     EXPECT_EQ(TextOf(number), "1,000") << "a group separator is taken while it is typed";
     Press(Qt::Key_Tab);
