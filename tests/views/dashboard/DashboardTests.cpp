@@ -103,7 +103,8 @@ TEST_F(Dashboard, TheFocusThatSyncNowPassesOnSelectsNoRowButATabDoes)
         Press(Qt::Key_Space);
         EXPECT_EQ(MainFrame().CurrentSourcePageType(), Pages::Dashboard);
         Server.Release(Endpoint::GetOrders);
-        ASSERT_TRUE(Eventually(IsIdle));
+        // Not only its report of 100: the end of that run must not fall on the next request.
+        ASSERT_TRUE(Eventually([] { return IsIdle() && !App::IsSyncRunning(); }));
     }
 
     Press(Qt::Key_Backtab);
