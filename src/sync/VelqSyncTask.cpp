@@ -196,10 +196,10 @@ void VelqSyncTask::Fail(const Text& message)
 
 Task<> VelqSyncTask::RecordFailure(QString reason)
 {
-    // Otherwise the status keeps the last progress message, as if this run were still going. A full disk is often
-    // cleared within moments, by whatever filled it.
-    // The application reads the status when the run reports its end, so that is written first. While it waits for
-    // room the run counts as over, and the screens read the status that it left as a failure.
+    // Otherwise the status keeps the last progress message, as if this run were still going. The application reads
+    // it when the run reports its end, so it is written first. A full disk is often cleared within moments, by
+    // whatever filled it; while the run waits for room it counts as over, and the screens read what it left as a
+    // failure.
     for (int retry = 0;; ++retry) {
         try {
             SyncStatus::WriteFailure(reason);

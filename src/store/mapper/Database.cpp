@@ -59,6 +59,11 @@ SQLite::Database& Database::Connection()
     return *_connection;
 }
 
+DatabaseError Database::Failure(const SQLite::Exception& failure) const
+{
+    return DatabaseError(Sqlite::Describe(failure, _connection ? _connection->getHandle() : nullptr));
+}
+
 int Database::Run(const std::string& sql, std::span<const SqlValue> values, const Row& onRow)
 {
     try {
@@ -76,7 +81,7 @@ int Database::Run(const std::string& sql, std::span<const SqlValue> values, cons
         }
         return statement.getChanges();
     } catch (const SQLite::Exception& failure) {
-        throw DatabaseError(Sqlite::Describe(failure, _connection ? _connection->getHandle() : nullptr));
+        throw Failure(failure);
     }
 }
 
@@ -168,7 +173,7 @@ void Database::EnableWriteAheadLogging()
     try {
         Sqlite::EnableWriteAheadLogging(Connection());
     } catch (const SQLite::Exception& failure) {
-        throw DatabaseError(Sqlite::Describe(failure, _connection ? _connection->getHandle() : nullptr));
+        throw Failure(failure);
     }
 }
 

@@ -14,6 +14,7 @@
 namespace SQLite {
 class Database;
 class Statement;
+class Exception;
 } // namespace SQLite
 
 namespace Velq {
@@ -120,6 +121,8 @@ private:
                                                             const std::vector<std::string>& names);
 
     SQLite::Database& Connection();
+    /// SQLite's refusal in words, asking the connection what the system said.
+    DatabaseError Failure(const SQLite::Exception& failure) const;
     int Run(const std::string& sql, std::span<const SqlValue> values, const Row& onRow);
     int Write(const TableMap& table, std::string TableMap::*sql, const void* record);
     void Read(const TableMap& table, const std::string& sql, std::span<const SqlValue> values,
